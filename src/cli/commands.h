@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kevo::cli {
+
+// Exit statuses shared by every command.
+constexpr int kExitOk = 0;
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitInUse = 3;
+
+// Options every command takes before or after its own: --name NAME sets the
+// base name of the data files (default KEVO).
+struct CommonOptions {
+  std::string name = "KEVO";
+};
+
+// Each command gets its own arguments (after the command word, without the
+// common options) and returns the exit status; it prints a one-line message
+// on standard error when it fails.
+int RunDump(const std::vector<std::string>& args, const CommonOptions& common);
+int RunSample(const std::vector<std::string>& args, const CommonOptions& common);
+
+}  // namespace kevo::cli

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "data/records.h"
+
+namespace kevo::cli {
+
+// Records as JSON objects keyed by their field names: Integer and Long
+// fields as integers, Single fields as the shortest number that reads back
+// to the same float, Currency as text with four decimals, text as UTF-8
+// without trailing blanks, arrays as arrays.
+nlohmann::ordered_json EmployeeToJson(const EmployeeRecord& record);
+nlohmann::ordered_json PaycheckToJson(const PaycheckRecord& record);
+nlohmann::ordered_json ConfigToJson(const ConfigRecord& record);
+
+}  // namespace kevo::cli

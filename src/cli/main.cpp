@@ -1,0 +1,63 @@
+#include <cctype>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+
+namespace {
+
+using Command = int (*)(const std::vector<std::string>&, const kevo::cli::CommonOptions&);
+
+struct CommandEntry {
+  const char* name;
+  Command run;
+  const char* usage;
+};
+
+constexpr CommandEntry kCommands[] = {
+    {"dump", kevo::cli::RunDump, "dump DIR"},
+    {"sample", kevo::cli::RunSample, "sample DIR"},
+};
+
+int Usage() {
+  std::cerr << "usage: kevo-cli [--name NAME] COMMAND ... ; commands:";
+  for (const auto& c : kCommands) std::cerr << " '" << c.usage << "'";
+  std::cerr << "\n";
+  return kevo::cli::kExitUsage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  kevo::cli::CommonOptions common;
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--name") == 0) {
+      if (i + 1 >= argc || argv[i + 1][0] == '\0') return Usage();
+      common.name = argv[++i];
+      // The name becomes part of file names: letters, digits, - and _ only,
+      // upper case as the window program makes its own name.
+      for (char& c : common.name) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return Usage();
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      }
+    } else {
+      args.emplace_back(argv[i]);
+    }
+  }
+  if (args.empty()) return Usage();
+  for (const auto& c : kCommands) {
+    if (args[0] == c.name) {
+      args.erase(args.begin());
+      try {
+        return c.run(args, common);
+      } catch (const std::exception& e) {
+        std::cerr << "kevo-cli: " << e.what() << "\n";
+        return kevo::cli::kExitFailure;
+      }
+    }
+  }
+  return Usage();
+}

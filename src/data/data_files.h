@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace kevo {
+
+// Where one client's files lie and what they are called. The base name is
+// the program's own name in upper case (KEVO gives KEVO.EMP); every file
+// name the data layer, backup and year rollover use is made here.
+struct DataFiles {
+  std::string dir = ".";
+  std::string name = "KEVO";
+
+  std::string Path(const std::string& file) const { return dir.empty() ? file : dir + "/" + file; }
+  std::string Employees() const { return Path(name + ".EMP"); }
+  std::string Paychecks() const { return Path(name + ".PRC"); }
+  std::string Config() const { return Path(name + ".CFG"); }
+  // Rollback journal of a change of many paycheck records in place; it
+  // exists only while such a change is under way and is part of the data.
+  std::string Journal() const { return Path(name + ".PRJ"); }
+  std::string PreviousEmployees() const { return Path("PR" + name + ".EMP"); }
+  std::string PreviousPaychecks() const { return Path("PR" + name + ".PRC"); }
+  std::string LaterEmployees() const { return Path("N" + name + ".EMP"); }
+  std::string LaterPaychecks() const { return Path("N" + name + ".PRC"); }
+};
+
+}  // namespace kevo

@@ -1,0 +1,185 @@
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "data/payroll_data.h"
+
+namespace kevo {
+
+namespace {
+
+constexpr std::size_t kSsnOffset = FieldOffset<PaycheckRecord>("SSN");
+constexpr std::size_t kDateOffset = FieldOffset<PaycheckRecord>("CheckDate");
+static_assert(kDateOffset == 9);
+
+// Length of a file, or -1 when it does not exist.
+Status ExistingLength(const std::string& path, std::int64_t& length) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) {
+    length = st.st_size;
+    return Status::Ok();
+  }
+  if (errno == ENOENT) {
+    length = -1;
+    return Status::Ok();
+  }
+  return {StatusCode::kUnreadable, "Cannot read " + path + ": " + std::strerror(errno)};
+}
+
+// A directory the program cannot trust is refused before anything is
+// created or opened for writing.
+Status CheckCapacities(const DataFiles& files) {
+  std::int64_t length = 0;
+  if (Status s = ExistingLength(files.Employees(), length); !s.ok()) return s;
+  if (length / static_cast<std::int64_t>(EmployeeRecord::kSize) > kMaxEmployees) {
+    return {StatusCode::kOverCapacity,
+            files.Employees() + " holds more than " + std::to_string(kMaxEmployees) + " employees."};
+  }
+  if (Status s = ExistingLength(files.Paychecks(), length); !s.ok()) return s;
+  if (length / static_cast<std::int64_t>(PaycheckRecord::kSize) > kMaxPaychecks) {
+    return {StatusCode::kOverCapacity,
+            files.Paychecks() + " holds more than " + std::to_string(kMaxPaychecks) + " paychecks."};
+  }
+  if (Status s = ExistingLength(files.Config(), length); !s.ok()) return s;
+  return Status::Ok();
+}
+
+// Opens a file for reading; in read-only mode a missing file is no error and
+// leaves `file` closed, to be read as empty.
+Status OpenForLoad(const std::string& path, std::size_t recordLength, bool readOnly, RecordFile& file,
+                   FileIo& io) {
+  if (readOnly) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) return Status::Ok();
+    return RecordFile::Open(path, recordLength, RecordFile::Access::kReadOnly, RecordFile::Lock::kNone, false,
+                            file, io);
+  }
+  return RecordFile::Open(path, recordLength, RecordFile::Access::kReadWrite, RecordFile::Lock::kNone, true, file,
+                          io);
+}
+
+Status LoadEmployees(PayrollData& into, bool readOnly) {
+  RecordFile file;
+  if (Status s = OpenForLoad(into.files.Employees(), EmployeeRecord::kSize, readOnly, file, *into.io); !s.ok()) {
+    return s;
+  }
+  const auto count = file.RecordCount();
+  if (count > kMaxEmployees) {
+    return {StatusCode::kOverCapacity,
+            into.files.Employees() + " holds more than " + std::to_string(kMaxEmployees) + " employees."};
+  }
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(count) * EmployeeRecord::kSize);
+  if (count > 0) {
+    if (Status s = file.Read(1, bytes, count); !s.ok()) return s;
+  }
+  for (std::int64_t i = 0; i < count; ++i) {
+    into.EmployeeTable[static_cast<std::size_t>(i + 1)] = Decode<EmployeeRecord>(
+        std::span<const std::uint8_t, EmployeeRecord::kSize>(bytes.data() + i * EmployeeRecord::kSize,
+                                                             EmployeeRecord::kSize));
+  }
+  into.EmployeeCount = static_cast<int>(count);
+  return file.Close();
+}
+
+Status LoadConfig(PayrollData& into, const LoadOptions& options) {
+  RecordFile file;
+  if (Status s = OpenForLoad(into.files.Config(), ConfigRecord::kSize, options.readOnly, file, *into.io); !s.ok()) {
+    return s;
+  }
+  std::array<std::uint8_t, ConfigRecord::kSize> bytes{};
+  const bool empty = file.Length() == 0;
+  if (!empty) {
+    if (Status s = file.Read(1, bytes); !s.ok()) return s;
+  }
+  into.Config = Decode<ConfigRecord>(bytes);
+  if (empty) {
+    // A new client's defaults; they reach the file when the configuration
+    // is first saved.
+    into.Config.OtherIncomeType[0] = 8;  // "Other Inc"
+    into.Config.CheckType = 4;
+    into.Config.PrinterFont = 0;
+    if (options.printerFonts) {
+      const auto fonts = options.printerFonts();
+      const auto arial = std::find(fonts.begin(), fonts.end(), "Arial");
+      if (arial != fonts.end()) into.Config.PrinterFont = static_cast<std::int16_t>(arial - fonts.begin());
+    }
+  }
+  if (into.Config.PayPeriods == 0) into.Config.PayPeriods = 26;
+  return file.Close();
+}
+
+Status OpenPaychecks(PayrollData& data, bool readOnly) {
+  data.PaycheckFile.Close();
+  if (readOnly) {
+    struct stat st {};
+    if (::stat(data.files.Paychecks().c_str(), &st) != 0 && errno == ENOENT) return Status::Ok();
+    return RecordFile::Open(data.files.Paychecks(), PaycheckRecord::kSize, RecordFile::Access::kReadOnly,
+                            RecordFile::Lock::kShared, false, data.PaycheckFile, *data.io);
+  }
+  return RecordFile::Open(data.files.Paychecks(), PaycheckRecord::kSize, RecordFile::Access::kReadWrite,
+                          RecordFile::Lock::kExclusive, true, data.PaycheckFile, *data.io);
+}
+
+Status LoadPaycheckIndex(PayrollData& into) {
+  const auto count = into.PaycheckFile.RecordCount();
+  if (count > kMaxPaychecks) {
+    return {StatusCode::kOverCapacity,
+            into.files.Paychecks() + " holds more than " + std::to_string(kMaxPaychecks) + " paychecks."};
+  }
+  into.PaycheckCount = static_cast<int>(count);
+  into.PaycheckCapacity = into.PaycheckCount + 500;
+  if (into.PaycheckCapacity > 32000) into.PaycheckCapacity = kMaxPaychecks;
+  into.PaycheckIndex.assign(static_cast<std::size_t>(into.PaycheckCapacity) + 1, PaycheckIndexEntry{});
+
+  // Only the two index fields are taken from each record; the records are
+  // read in large blocks.
+  constexpr std::int64_t kBlock = 4096;
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(kBlock) * PaycheckRecord::kSize);
+  for (std::int64_t first = 1; first <= count; first += kBlock) {
+    const std::int64_t n = std::min(kBlock, count - first + 1);
+    if (Status s = into.PaycheckFile.Read(first, bytes, n); !s.ok()) return s;
+    for (std::int64_t j = 0; j < n; ++j) {
+      const std::uint8_t* rec = bytes.data() + j * PaycheckRecord::kSize;
+      PaycheckIndexEntry& entry = into.PaycheckIndex[static_cast<std::size_t>(first + j)];
+      std::memcpy(&entry.SSN, rec + kSsnOffset, sizeof entry.SSN);
+      std::memcpy(&entry.CheckDate, rec + kDateOffset, sizeof entry.CheckDate);
+    }
+  }
+  // Free slots at the end are not counted; entry 0 is never a free slot.
+  while (into.PaycheckIndex[static_cast<std::size_t>(into.PaycheckCount)].CheckDate == PaycheckRecord::kFreeSlot) {
+    --into.PaycheckCount;
+  }
+  return Status::Ok();
+}
+
+}  // namespace
+
+Status LoadData(PayrollData& data, const LoadOptions& options) {
+  // The previous load's handle would conflict with the new lock.
+  data.PaycheckFile.Close();
+  if (Status s = CheckCapacities(data.files); !s.ok()) return s;
+
+  PayrollData loaded;
+  loaded.files = data.files;
+  loaded.io = data.io;
+  if (Status s = LoadEmployees(loaded, options.readOnly); !s.ok()) return s;
+  if (Status s = LoadConfig(loaded, options); !s.ok()) return s;
+  if (Status s = OpenPaychecks(loaded, options.readOnly); !s.ok()) return s;
+  if (Status s = LoadPaycheckIndex(loaded); !s.ok()) return s;
+
+  data.EmployeeTable = std::move(loaded.EmployeeTable);
+  data.EmployeeCount = loaded.EmployeeCount;
+  if (data.EmployeeCount > 0) data.CurrentEmployee = 1;
+  data.Config = loaded.Config;
+  data.PaycheckFile = std::move(loaded.PaycheckFile);
+  data.PaycheckIndex = std::move(loaded.PaycheckIndex);
+  data.PaycheckCount = loaded.PaycheckCount;
+  data.PaycheckCapacity = loaded.PaycheckCapacity;
+  return Status::Ok();
+}
+
+Status OpenPaycheckFile(PayrollData& data) { return OpenPaychecks(data, false); }
+
+}  // namespace kevo

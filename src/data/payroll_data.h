@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/data_files.h"
+#include "data/records.h"
+#include "platform/record_file.h"
+#include "platform/status.h"
+
+namespace kevo {
+
+struct PaycheckIndexEntry {
+  std::int32_t SSN = 0;
+  std::int32_t CheckDate = 0;
+  friend bool operator==(const PaycheckIndexEntry&, const PaycheckIndexEntry&) = default;
+};
+
+// The data of the client in use, shared by every window: the employee table,
+// the index of the paycheck file (which stays open and locked), the
+// configuration. Tables are numbered from 1 as the files are; entry 0 of
+// EmployeeTable and PaycheckIndex is never used.
+struct PayrollData {
+  DataFiles files;
+  std::vector<EmployeeRecord> EmployeeTable = std::vector<EmployeeRecord>(kMaxEmployees + 1);
+  int EmployeeCount = 0;
+  int CurrentEmployee = 0;
+  bool EmployeesChanged = false;
+  std::vector<PaycheckIndexEntry> PaycheckIndex;  // 0..PaycheckCapacity
+  int PaycheckCount = 0;
+  int PaycheckCapacity = 0;
+  RecordFile PaycheckFile;
+  ConfigRecord Config;
+  std::array<Currency, 9> YtdTotals{};
+  FileIo* io = &FileIo::System();
+};
+
+struct LoadOptions {
+  // The printer's font list, asked only when the configuration is new (its
+  // PrinterFont default is the position of "Arial").
+  std::function<std::vector<std::string>()> printerFonts;
+  // Read the directory without creating or changing anything: missing files
+  // count as empty, and the paycheck file is opened for reading under a
+  // shared lock (which still fails while another process works on it).
+  bool readOnly = false;
+};
+
+// Makes the state reflect the three files. On failure (kInUse: "Data already
+// in use."; kUnreadable; kOverCapacity) nothing on disk is changed and the
+// state is left as it was. The caller sets the main window title from
+// Config.EmployerName1 afterwards.
+Status LoadData(PayrollData& data, const LoadOptions& options = {});
+Status OpenPaycheckFile(PayrollData& data);
+// Closes the paycheck file, then, when EmployeesChanged is set, replaces the
+// employee file with EmployeeTable(1..EmployeeCount). A failed write keeps
+// the old file.
+Status SaveEmployees(PayrollData& data);
+// Writes Config as the configuration file's record 1.
+Status SaveConfig(PayrollData& data);
+
+// Paycheck records by number, 1..PaycheckCount.
+Status ReadPaycheck(const PayrollData& data, int k, PaycheckRecord& out);
+// Writes record k in place; the index entry follows the record.
+Status WritePaycheck(PayrollData& data, int k, const PaycheckRecord& record);
+
+// Keeps the file sorted by CheckDate, then CheckNo as text. record.SSN is
+// set from EmployeeTable(CurrentEmployee). position: in, the record being
+// edited; out, where the check now stands.
+Status StorePaycheck(PayrollData& data, PaycheckRecord& record, bool adding, int& position);
+Status DeletePaycheck(PayrollData& data, int& position);
+
+// True when a precedes b in the paycheck file's order.
+bool PaycheckPrecedes(const PaycheckRecord& a, const PaycheckRecord& b);
+
+}  // namespace kevo
+
+namespace kevo {
+
+// Calendar quarter 0..3 of paycheck record i (1..PaycheckCount).
+int QuarterOf(const PayrollData& data, int i);
+
+}  // namespace kevo

@@ -1,0 +1,69 @@
+#include "money/currency.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace kevo {
+
+namespace {
+
+// Round-half-even of an exact binary value that already carries the scale.
+Currency FromScaled(long double scaled) {
+  if (!std::isfinite(scaled) || std::fabs(scaled) >= 9.2233720368547758e18L) {
+    throw std::overflow_error("amount out of the money range");
+  }
+  long double whole = std::floor(scaled);
+  long double frac = scaled - whole;
+  if (frac > 0.5L || (frac == 0.5L && std::fmod(whole, 2.0L) != 0.0L)) whole += 1.0L;
+  return Currency::FromRaw(static_cast<std::int64_t>(whole));
+}
+
+}  // namespace
+
+Currency Currency::FromFloat(float value) {
+  // A float has 24 significant bits and 10000 needs 14, so the product is
+  // exact in a double: the rounding below sees the float's true value.
+  return FromScaled(static_cast<long double>(static_cast<double>(value) * 10000.0));
+}
+
+Currency Currency::FromDouble(double value) {
+  // 64 significant bits hold a double times 10000 exactly only for most
+  // values; the long double product is as close as this platform gets.
+  return FromScaled(static_cast<long double>(value) * 10000.0L);
+}
+
+std::optional<Currency> Currency::Parse(std::string_view text) {
+  bool negative = false;
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  std::int64_t whole = 0;
+  int digits = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++digits) {
+    if (whole > 922337203685477) return std::nullopt;
+    whole = whole * 10 + (text[i] - '0');
+  }
+  std::int64_t frac = 0;
+  int decimals = 0;
+  if (i < text.size() && text[i] == '.') {
+    for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++decimals) {
+      if (decimals == 4) return std::nullopt;
+      frac = frac * 10 + (text[i] - '0');
+    }
+  }
+  if (i != text.size() || digits + decimals == 0 || whole > 922337203685477) return std::nullopt;
+  for (int d = decimals; d < 4; ++d) frac *= 10;
+  std::int64_t raw = whole * kScale + frac;
+  return Currency(negative ? -raw : raw);
+}
+
+std::string Currency::ToString4() const {
+  // Through unsigned so that the most negative amount has a magnitude too.
+  std::uint64_t magnitude = raw_ < 0 ? 0 - static_cast<std::uint64_t>(raw_) : static_cast<std::uint64_t>(raw_);
+  std::string frac = std::to_string(magnitude % kScale);
+  std::string text = (raw_ < 0 ? "-" : "") + std::to_string(magnitude / kScale) + "." +
+                     std::string(4 - frac.size(), '0') + frac;
+  return text;
+}
+
+}  // namespace kevo

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kevo {
+
+// Money: a signed 64-bit count of ten-thousandths of a dollar. Sums and
+// differences are exact; every way in from a binary float is one named,
+// explicitly rounding call, so no cent can drift in through a conversion.
+class Currency {
+ public:
+  static constexpr std::int64_t kScale = 10000;
+
+  constexpr Currency() = default;
+
+  static constexpr Currency FromRaw(std::int64_t tenThousandths) { return Currency(tenThousandths); }
+  static constexpr Currency FromCents(std::int64_t cents) { return Currency(cents * 100); }
+  static constexpr Currency FromDollars(std::int64_t dollars) { return Currency(dollars * kScale); }
+  // Rounds the float's exact value to four decimals, halves to even. Throws
+  // std::overflow_error when the value (or NaN) has no Currency form.
+  static Currency FromFloat(float value);
+  // The same rounding for a double (its exact value, halves to even).
+  static Currency FromDouble(double value);
+  // Reads "-1234.5", "12", ".75": an optional sign, digits, at most four
+  // decimals. Anything else gives nothing.
+  static std::optional<Currency> Parse(std::string_view text);
+
+  constexpr std::int64_t Raw() const { return raw_; }
+  double ToDouble() const { return static_cast<double>(raw_) / kScale; }
+  // The nearest float to the amount, as a Single variable receives it.
+  float ToFloat() const { return static_cast<float>(ToDouble()); }
+  // Exactly four decimals: "1234.5600", "-3.2500", "0.0000".
+  std::string ToString4() const;
+
+  constexpr Currency operator-() const { return Currency(-raw_); }
+  constexpr Currency& operator+=(Currency o) { raw_ += o.raw_; return *this; }
+  constexpr Currency& operator-=(Currency o) { raw_ -= o.raw_; return *this; }
+  friend constexpr Currency operator+(Currency a, Currency b) { return a += b; }
+  friend constexpr Currency operator-(Currency a, Currency b) { return a -= b; }
+  friend constexpr Currency operator*(Currency a, std::int64_t k) { return Currency(a.raw_ * k); }
+  friend constexpr auto operator<=>(Currency, Currency) = default;
+
+ private:
+  constexpr explicit Currency(std::int64_t raw) : raw_(raw) {}
+  std::int64_t raw_ = 0;
+};
+
+}  // namespace kevo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kevo {
+
+// Dates are kept as day numbers: day 0 is 30 December 1899, so 29221 is
+// 1 January 1980 and 35079 is 15 January 1996.
+using DayNumber = std::int32_t;
+
+struct CivilDate {
+  int year = 1899;
+  int month = 12;  // 1..12
+  int day = 30;    // 1..31
+  friend bool operator==(const CivilDate&, const CivilDate&) = default;
+};
+
+DayNumber DayFromDate(const CivilDate& date);
+CivilDate DateFromDay(DayNumber day);
+bool IsValidDate(const CivilDate& date);
+
+// "YYYY-MM-DD", a real calendar day; anything else gives nothing.
+std::optional<DayNumber> ParseIsoDate(std::string_view text);
+std::string FormatIsoDate(DayNumber day);
+// "mm/dd/yy", the short form the checks and reports print.
+std::string FormatShortDate(DayNumber day);
+
+}  // namespace kevo

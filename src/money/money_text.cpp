@@ -1,0 +1,72 @@
+#include "money/money_text.h"
+
+#include <array>
+#include <cstdlib>
+
+namespace kevo {
+
+namespace {
+
+constexpr std::array<const char*, 10> kOnes = {"",     "One ", "Two ",   "Three ", "Four ",
+                                               "Five ", "Six ", "Seven ", "Eight ", "Nine "};
+constexpr std::array<const char*, 10> kTeens = {"Ten ",     "Eleven ",  "Twelve ",    "Thirteen ", "Fourteen ",
+                                                "Fifteen ", "Sixteen ", "Seventeen ", "Eighteen ", "Nineteen "};
+constexpr std::array<const char*, 10> kTens = {"",       "",       "Twenty ",  "Thirty ", "Forty ",
+                                               "Fifty ", "Sixty ", "Seventy ", "Eighty ", "Ninety "};
+constexpr std::array<const char*, 3> kGroupWords = {"Million ", "Thousand ", ""};
+
+int DigitAt(const std::string& s, std::size_t pos) {
+  char c = s[pos];
+  return c >= '0' && c <= '9' ? c - '0' : 0;  // a blank counts as 0
+}
+
+}  // namespace
+
+std::string FixedRight(Currency value, int width) {
+  // Two decimals of a four-decimal amount: halves away from zero, as a
+  // numeric format does.
+  std::int64_t raw = value.Raw();
+  std::int64_t magnitude = raw < 0 ? -raw : raw;
+  std::int64_t cents = (magnitude + 50) / 100;
+  std::string frac = std::to_string(cents % 100);
+  std::string text = std::to_string(cents / 100) + "." + (frac.size() < 2 ? "0" : "") + frac;
+  if (raw < 0 && cents != 0) text = "-" + text;
+  if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+  return text;
+}
+
+std::string AmountInWords(Currency amount) {
+  std::string result;
+  if (amount < Currency()) {
+    result = "Minus ";
+    amount = -amount;
+  }
+  const std::string s = FixedRight(amount, 12);
+  for (std::size_t g = 0; g < 3; ++g) {
+    const int h = DigitAt(s, 3 * g), t = DigitAt(s, 3 * g + 1), u = DigitAt(s, 3 * g + 2);
+    std::string part = kOnes[h];
+    if (!part.empty()) part += "Hundred ";
+    if (t == 1) {
+      part += kTeens[u];
+    } else {
+      part += kTens[t];
+      part += kOnes[u];
+    }
+    result += part;
+    if (!part.empty()) result += kGroupWords[g];
+  }
+  const std::string cents = s.substr(10, 2);
+  if (cents != "00") result += "and " + cents + "/100 ";
+  if (result.size() < 60) result += "Dollars";
+  return result;
+}
+
+Currency RoundCents(Currency amount) {
+  // amount * 100 + 0.5, in ten-thousandths, then floored to a whole number.
+  const std::int64_t scaled = amount.Raw() * 100 + 5000;
+  std::int64_t whole = scaled / 10000;
+  if (scaled % 10000 < 0) --whole;
+  return Currency::FromCents(whole);
+}
+
+}  // namespace kevo

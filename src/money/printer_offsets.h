@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/printer.h"
+
+namespace kevo {
+
+// The printer's unprintable left and top margins in twips; 0 until measured.
+struct PrinterOffsetState {
+  int PrinterOffsetX = 0;
+  int PrinterOffsetY = 0;
+};
+
+// Ends any pending document, then measures the margins. A measured offset is
+// never 0, so callers measure only while PrinterOffsetX is 0.
+void PrinterOffsets(Printer& printer, PrinterOffsetState& offsets);
+
+}  // namespace kevo

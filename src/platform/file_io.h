@@ -1,0 +1,28 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+
+namespace kevo {
+
+// Every system call the data files make goes through here, so tests can make
+// any single write, flush, rename or remove fail and check what survives.
+class FileIo {
+ public:
+  virtual ~FileIo() = default;
+  virtual int Open(const char* path, int flags, mode_t mode);
+  virtual ssize_t PRead(int fd, void* buf, std::size_t n, off_t offset);
+  virtual ssize_t PWrite(int fd, const void* buf, std::size_t n, off_t offset);
+  virtual int FSync(int fd);
+  virtual int Close(int fd);
+  virtual int Rename(const char* from, const char* to);
+  virtual int Unlink(const char* path);
+  // Takes (or tests for) an open-file-description lock on the whole file.
+  virtual int Lock(int fd, bool exclusive);
+  virtual off_t Length(int fd);
+
+  static FileIo& System();
+};
+
+}  // namespace kevo

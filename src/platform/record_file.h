@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "platform/file_io.h"
+#include "platform/status.h"
+
+namespace kevo {
+
+// A file of fixed-length records addressed by number from 1. Records past
+// the end read as zero bytes, as a never-written record does.
+//
+// The lock is an open-file-description lock on the whole file: other
+// processes are kept out while this handle is open, it survives other opens
+// and closes of the same file inside this process (backup, year rollover),
+// and it dies with the process, so a crash leaves no stale lock.
+class RecordFile {
+ public:
+  enum class Access { kReadOnly, kReadWrite };
+  enum class Lock { kNone, kShared, kExclusive };
+
+  RecordFile() = default;
+  RecordFile(RecordFile&& other) noexcept;
+  RecordFile& operator=(RecordFile&& other) noexcept;
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+  ~RecordFile();
+
+  // kInUse when another process holds a conflicting lock, kUnreadable when
+  // the file cannot be opened (or, without create, does not exist).
+  static Status Open(const std::string& path, std::size_t recordLength, Access access, Lock lock,
+                     bool create, RecordFile& out, FileIo& io = FileIo::System());
+
+  bool IsOpen() const { return fd_ >= 0; }
+  std::size_t RecordLength() const { return recordLength_; }
+  std::int64_t Length() const;
+  std::int64_t RecordCount() const { return Length() / static_cast<std::int64_t>(recordLength_); }
+
+  // count consecutive records starting at record k; buffers hold
+  // count * RecordLength() bytes.
+  Status Read(std::int64_t k, std::span<std::uint8_t> out, std::int64_t count = 1) const;
+  Status Write(std::int64_t k, std::span<const std::uint8_t> in, std::int64_t count = 1);
+  Status Flush();
+  Status Close();
+
+  const std::string& Path() const { return path_; }
+
+ private:
+  FileIo* io_ = nullptr;
+  int fd_ = -1;
+  std::size_t recordLength_ = 0;
+  std::string path_;
+};
+
+// Replaces a whole file so that a crash or a full disk at any moment leaves
+// either the old file or the new one: the bytes go to a file beside it, are
+// flushed, renamed over the old one, and the directory is flushed.
+Status ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes,
+                   FileIo& io = FileIo::System());
+
+}  // namespace kevo

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <string>
+
+#include "data/payroll_data.h"
+#include "money/printer_offsets.h"
+
+namespace kevo::ui {
+
+class DialogService;
+
+// The state the windows share for one run: the client's data plus what only
+// the window program needs. Passed by reference; there are no globals.
+struct Session {
+  PayrollData data;
+  bool Busy = true;               // a command or modal dialog is running
+  QPointer<QWidget> OpenChild;    // the working child window opened last
+  std::string CheckMemo;          // memo for all check stubs of this run
+  PrinterOffsetState printerOffsets;
+  QString helpFile;               // full path of the help file
+  DialogService* dialogs = nullptr;
+};
+
+}  // namespace kevo::ui
