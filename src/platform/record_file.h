@@ -36,13 +36,15 @@ class RecordFile {
   bool IsOpen() const { return fd_ >= 0; }
   std::size_t RecordLength() const { return recordLength_; }
   std::int64_t Length() const;
-  std::int64_t RecordCount() const { return Length() / static_cast<std::int64_t>(recordLength_); }
+  std::int64_t RecordCount() const { return fd_ < 0 ? 0 : Length() / static_cast<std::int64_t>(recordLength_); }
 
   // count consecutive records starting at record k; buffers hold
   // count * RecordLength() bytes.
   Status Read(std::int64_t k, std::span<std::uint8_t> out, std::int64_t count = 1) const;
   Status Write(std::int64_t k, std::span<const std::uint8_t> in, std::int64_t count = 1);
   Status Flush();
+  // Cuts (or extends with zero bytes) the file to `length` bytes.
+  Status Truncate(std::int64_t length);
   Status Close();
 
   const std::string& Path() const { return path_; }

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <cstdio>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "data/payroll_data.h"
+#include "support/data_builders.h"
+#include "support/cli_run.h"
+#include "support/temp_dir.h"
+
+namespace kevo {
+namespace {
+
+using test::TempDir;
+
+using test::Cli;
+using test::CliRun;
+
+std::vector<std::uint8_t> Le32(std::int32_t v) {
+  std::vector<std::uint8_t> b(4);
+  std::memcpy(b.data(), &v, 4);
+  return b;
+}
+
+TEST(Dump, ReadsAHandWrittenDirectory) {
+  TempDir dir;
+  // One employee and one paycheck laid out byte by byte from the record
+  // layouts, not through the encoder.
+  std::vector<std::uint8_t> emp(193, ' ');
+  const std::string name = "Ann O'Neil";
+  std::copy(name.begin(), name.end(), emp.begin());
+  std::string city = "K\xf6ln";  // Windows-1252 o-umlaut
+  std::copy(city.begin(), city.end(), emp.begin() + 64);
+  auto put = [](std::vector<std::uint8_t>& rec, std::size_t at, const std::vector<std::uint8_t>& bytes) {
+    std::copy(bytes.begin(), bytes.end(), rec.begin() + static_cast<std::ptrdiff_t>(at));
+  };
+  put(emp, 106, Le32(123456789));
+  put(emp, 110, {0x00, 0x00, 0xe8, 0x40});  // 7.25
+  put(emp, 114, {'M'});
+  put(emp, 115, {0x02, 0x00});
+  put(emp, 117, {0xff, 0xff});  // department -1
+  put(emp, 165, {0xcd, 0xcc, 0xcc, 0x3d});  // 0.1f
+  put(emp, 169, {0xca, 0xf2, 0x49, 0x71});  // 1e30f
+  put(emp, 185, {0x0c, 0x81, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff});  // -32500 = -3.2500
+  test::WriteBytes(dir.File("KEVO.EMP"), emp);
+
+  std::vector<std::uint8_t> chk(121, 0);
+  put(chk, 0, Le32(123456789));
+  put(chk, 4, {'1', '0', '0', '1', ' '});
+  put(chk, 9, {0x07, 0x89, 0x00, 0x00});
+  put(chk, 49, {0x00, 0x61, 0xbc, 0x00, 0x00, 0x00, 0x00, 0x00});  // 1234.56
+  test::WriteBytes(dir.File("KEVO.PRC"), chk);
+
+  const CliRun run = Cli("dump " + dir.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto j = nlohmann::json::parse(run.out);
+  EXPECT_EQ(j["EmployeeCount"], 1);
+  EXPECT_EQ(j["PaycheckCount"], 1);
+  EXPECT_EQ(j["PaycheckCapacity"], 501);
+  const auto& e = j["employees"][0];
+  EXPECT_EQ(e["Name"], "Ann O'Neil");
+  EXPECT_EQ(e["CityStateZip"], "Köln");
+  EXPECT_EQ(e["SSN"], 123456789);
+  EXPECT_EQ(e["Status"], "M");
+  EXPECT_EQ(e["Dependents"], 2);
+  EXPECT_EQ(e["Department"], -1);
+  // Shortest float text: the dump's bytes, not a double's 17 digits.
+  EXPECT_NE(run.out.find("\"PayRate\": 7.25"), std::string::npos);
+  EXPECT_NE(run.out.find("\"ExtraFedWh\": 0.1"), std::string::npos);
+  EXPECT_NE(run.out.find("\"ExtraStateWh\": 1e+30"), std::string::npos);
+  EXPECT_EQ(e["Reserved2"], "-3.2500");
+  const auto& p = j["paychecks"][0];
+  EXPECT_EQ(p["record"], 1);
+  EXPECT_EQ(p["CheckNo"], "1001");
+  EXPECT_EQ(p["CheckDate"], 35079);
+  ASSERT_EQ(p["Amount"].size(), 9u);
+  EXPECT_EQ(p["Amount"][0], "1234.5600");
+  EXPECT_EQ(p["Amount"][8], "0.0000");
+  EXPECT_EQ(p["OtherIncome"].size(), 4u);
+  // A missing configuration is the empty one, with its defaults, and
+  // nothing was created.
+  EXPECT_EQ(j["config"]["PayPeriods"], 26);
+  EXPECT_EQ(j["config"]["CheckType"], 4);
+  EXPECT_EQ(j["config"]["LedgerTaxName"].size(), 4u);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("KEVO.CFG")));
+}
+
+TEST(Dump, ReadsWhatTheCoreWroteAndChangesNothing) {
+  TempDir dir;
+  ASSERT_EQ(Cli("sample " + dir.path()).status, 0);
+  const auto before = test::ReadBytes(dir.File("KEVO.EMP"));
+  const CliRun run = Cli("dump " + dir.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto j = nlohmann::json::parse(run.out);
+  ASSERT_GE(j["EmployeeCount"].get<int>(), 5);
+  // The table is kept in sorting-code order.
+  for (std::size_t i = 1; i < j["employees"].size(); ++i) {
+    EXPECT_LT(j["employees"][i - 1]["SortCode"].get<std::string>(), j["employees"][i]["SortCode"].get<std::string>());
+  }
+  EXPECT_EQ(j["config"]["EmployerName1"], "Acme Plumbing & Heating");
+  EXPECT_EQ(test::ReadBytes(dir.File("KEVO.EMP")), before);
+}
+
+TEST(Dump, EmptyDirectoryCreatesNothing) {
+  TempDir dir;
+  const CliRun run = Cli("dump " + dir.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto j = nlohmann::json::parse(run.out);
+  EXPECT_EQ(j["EmployeeCount"], 0);
+  EXPECT_EQ(j["PaycheckCapacity"], 500);
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+TEST(Dump, NamesFilesFromTheNameOption) {
+  TempDir dir;
+  ASSERT_EQ(Cli("--name acme sample " + dir.path()).status, 0);
+  EXPECT_TRUE(std::filesystem::exists(dir.File("ACME.EMP")));
+  const CliRun run = Cli("dump --name ACME " + dir.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_GE(nlohmann::json::parse(run.out)["EmployeeCount"].get<int>(), 5);
+  EXPECT_EQ(nlohmann::json::parse(Cli("dump " + dir.path()).out)["EmployeeCount"], 0);
+}
+
+TEST(Dump, FailsClearlyOnBadArgumentsAndWhileInUse) {
+  TempDir dir;
+  struct Case {
+    std::string args;
+    int status;
+  };
+  const Case cases[] = {{"dump", 2},
+                        {"dump " + dir.path() + " extra", 2},
+                        {"dump " + dir.File("missing"), 1},
+                        {"--name ../x dump " + dir.path(), 2},
+                        {"frobnicate " + dir.path(), 2},
+                        {"", 2}};
+  for (const Case& c : cases) {
+    const CliRun run = Cli(c.args);
+    EXPECT_EQ(run.status, c.status) << c.args;
+    EXPECT_TRUE(run.out.empty()) << c.args;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.args << ": " << run.err;
+  }
+
+  PayrollData holder = test::DataIn(dir);
+  ASSERT_TRUE(LoadData(holder).ok());
+  const CliRun run = Cli("dump " + dir.path());
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.err, "Data already in use.\n");
+  EXPECT_TRUE(run.out.empty());
+}
+
+}  // namespace
+}  // namespace kevo

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <limits>
+#include <stdexcept>
+
+#include "money/currency.h"
+
+namespace kevo {
+namespace {
+
+TEST(Currency, FromFloatRoundsTheFloatsExactValueHalvesToEven) {
+  struct Case {
+    float in;
+    std::int64_t raw;
+  };
+  const Case cases[] = {
+      {7.25f, 72500},
+      {-3.25f, -32500},
+      // 0.1f is 0.100000001490116...; scaled 1000.0000149 -> 1000.
+      {0.1f, 1000},
+      // 1234.56f is 10113516 / 8192 = 1234.56005859375; scaled
+      // 12345600.5859375 -> 12345601: the float's own value decides.
+      {1234.56f, 12345601},
+      // 2^-13 = 0.0001220703125; scaled 1.2207 -> 1.
+      {0x1p-13f, 1},
+      // Exact ties: 1/32 = 0.03125 scales to 312.5 -> 312 (even);
+      // 3/32 = 0.09375 scales to 937.5 -> 938 (even).
+      {0.03125f, 312},
+      {0.09375f, 938},
+      {-0.03125f, -312},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Currency::FromFloat(c.in).Raw(), c.raw) << c.in;
+}
+
+TEST(Currency, FromDoubleRoundsHalvesToEven) {
+  EXPECT_EQ(Currency::FromDouble(1.23456).Raw(), 12346);
+  EXPECT_EQ(Currency::FromDouble(-1.23454).Raw(), -12345);
+  EXPECT_EQ(Currency::FromDouble(0.03125).Raw(), 312);
+  EXPECT_EQ(Currency::FromDouble(0.09375).Raw(), 938);
+}
+
+TEST(Currency, FromFloatOutOfRangeThrows) {
+  EXPECT_THROW(Currency::FromFloat(1e30f), std::overflow_error);
+  EXPECT_THROW(Currency::FromFloat(std::numeric_limits<float>::quiet_NaN()), std::overflow_error);
+}
+
+TEST(Currency, ToString4AndParse) {
+  struct Case {
+    std::int64_t raw;
+    const char* text;
+  };
+  const Case cases[] = {{12345600, "1234.5600"}, {-32500, "-3.2500"}, {0, "0.0000"},
+                        {1, "0.0001"},           {-1, "-0.0001"},     {INT64_MIN, "-922337203685477.5808"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(Currency::FromRaw(c.raw).ToString4(), c.text);
+    if (c.raw != INT64_MIN) {
+      EXPECT_EQ(Currency::Parse(c.text)->Raw(), c.raw) << c.text;
+    }
+  }
+  EXPECT_EQ(Currency::Parse("12")->Raw(), 120000);
+  EXPECT_EQ(Currency::Parse(".75")->Raw(), 7500);
+  EXPECT_EQ(Currency::Parse("-1234.5")->Raw(), -12345000);
+  for (const char* bad : {"", "-", ".", "1.23456", "12a", "1,000", " 1", "1e3"}) {
+    EXPECT_FALSE(Currency::Parse(bad).has_value()) << bad;
+  }
+}
+
+TEST(Currency, SumsAndDifferencesAreExact) {
+  Currency total;
+  for (int i = 0; i < 10; ++i) total += Currency::FromRaw(1000);  // ten times 0.10
+  EXPECT_EQ(total, Currency::FromDollars(1));
+  EXPECT_EQ(Currency::FromCents(401) - Currency::FromCents(1), Currency::FromDollars(4));
+  EXPECT_EQ(Currency::FromCents(-5) * 3, Currency::FromCents(-15));
+}
+
+}  // namespace
+}  // namespace kevo

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/payroll_data.h"
+#include "money/day_number.h"
+#include "support/temp_dir.h"
+
+namespace kevo::test {
+
+inline PaycheckRecord Check(std::int32_t ssn, DayNumber date, const char* checkNo) {
+  PaycheckRecord r;
+  r.SSN = ssn;
+  r.CheckDate = date;
+  r.CheckNo.Set(checkNo);
+  return r;
+}
+
+inline EmployeeRecord Employee(const char* sortCode, std::int32_t ssn) {
+  EmployeeRecord e;
+  e.Name.Set(sortCode);
+  e.SortCode.Set(sortCode);
+  e.SSN = ssn;
+  e.Status.Set("S");
+  return e;
+}
+
+// Writes records straight into a file, as another program (or an older
+// run) would have left them.
+template <class Record>
+void WriteRecords(const std::string& path, const std::vector<Record>& records) {
+  std::vector<std::uint8_t> bytes;
+  for (const Record& r : records) {
+    const auto b = Encode(r);
+    bytes.insert(bytes.end(), b.begin(), b.end());
+  }
+  WriteBytes(path, bytes);
+}
+
+inline std::vector<PaycheckRecord> ReadAllChecks(const std::string& path) {
+  const auto bytes = ReadBytes(path);
+  std::vector<PaycheckRecord> out;
+  for (std::size_t i = 0; i + PaycheckRecord::kSize <= bytes.size(); i += PaycheckRecord::kSize) {
+    out.push_back(Decode<PaycheckRecord>(
+        std::span<const std::uint8_t, PaycheckRecord::kSize>(bytes.data() + i, PaycheckRecord::kSize)));
+  }
+  return out;
+}
+
+inline PayrollData DataIn(const TempDir& dir) {
+  PayrollData data;
+  data.files.dir = dir.path();
+  return data;
+}
+
+}  // namespace kevo::test
