@@ -1,0 +1,39 @@
+#include "payroll/new_paycheck.h"
+
+#include <cmath>
+
+#include "payroll/number_text.h"
+#include "payroll/paycheck_engine.h"
+#include "payroll/year_to_date.h"
+
+namespace kevo {
+
+Status ComputeNewPaycheck(const PayrollData& data, int employee, PaycheckRecord& paycheck) {
+  if (employee < 1 || employee > data.EmployeeCount) {
+    return {StatusCode::kRefused, "There is no employee " + std::to_string(employee) + "."};
+  }
+  const EmployeeRecord& record = data.EmployeeTable[static_cast<std::size_t>(employee)];
+  MoneyColumns ytd;
+  if (Status s = LoadYearToDate(data, record.SSN, data.PaycheckCount, ytd); !s.ok()) return s;
+  paycheck.SSN = record.SSN;
+  ComputePaycheck(paycheck, record, data.Config, ytd);
+  return Status::Ok();
+}
+
+Status ProposeCheckNo(const PayrollData& data, std::string& checkNo) {
+  checkNo.clear();
+  if (data.PaycheckCount == 0) return Status::Ok();
+  PaycheckRecord last;
+  if (Status s = ReadPaycheck(data, data.PaycheckCount, last); !s.ok()) return s;
+  // Check numbers are whole numbers; a fraction is dropped.
+  const double number = std::floor(LeadingNumber(last.CheckNo.View()));
+  if (number > 0 && number < 1e9) {
+    // The field holds five characters: 99999 is followed by 10000.
+    checkNo = std::to_string(static_cast<long>(number) + 1).substr(0, FixedText<5>::kWidth);
+  } else {
+    checkNo = last.CheckNo.Str();
+  }
+  return Status::Ok();
+}
+
+}  // namespace kevo

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "data/payroll_data.h"
+#include "data/records.h"
+
+namespace kevo {
+
+// Computes paycheck as a new check of EmployeeTable[employee] the way the
+// paycheck window does: its year to date is every stored check of that
+// employee. The caller fills in the inputs first (CheckDate, CheckNo,
+// hours, other income, amounts typed into columns 1..7); SSN is set from
+// the employee. Nothing is stored.
+Status ComputeNewPaycheck(const PayrollData& data, int employee, PaycheckRecord& paycheck);
+
+// The check number the window proposes for a new check: the last stored
+// check's number plus one when that number is above 0, else that check's
+// own text; empty when no check is stored yet.
+Status ProposeCheckNo(const PayrollData& data, std::string& checkNo);
+
+}  // namespace kevo

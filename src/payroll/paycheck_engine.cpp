@@ -1,0 +1,197 @@
+#include "payroll/paycheck_engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "money/money_text.h"
+#include "payroll/bracket.h"
+#include "payroll/currency_math.h"
+#include "payroll/federal_tables.h"
+#include "payroll/state_tax.h"
+
+namespace kevo {
+
+namespace {
+
+constexpr float kOvertimePremium = 0.5f;
+constexpr float kOvertimeFactorNotExcess = 3.0f;  // half time times 3: time and a half on top
+// Percent rules of a deduction slot, on the percent held as money.
+constexpr Currency kPercentLimit = Currency::FromDollars(98);         // 0 < p < 98: percent of wages
+constexpr Currency kPercentOfFederalMarker = -Currency::FromRaw(90);  // p < -0.009: percent of federal
+constexpr float kPerAllowanceMarker = -1.0f;                          // L < -1: per-allowance exemption
+
+float RoundedPay(float amount) { return RoundCents(Currency::FromFloat(amount)).ToFloat(); }
+
+// floor(t / n + 0.5): the per-period amount in whole dollars, halves up.
+Currency WholeDollarsPerPeriod(float annual, std::int16_t payPeriods) {
+  return Currency::FromFloat(std::floor(annual / static_cast<float>(payPeriods) + 0.5f));
+}
+
+bool IsMarriedForFederal(std::string_view status) { return status == "M" || status == "2"; }
+
+void FederalWithholding(PaycheckRecord& paycheck, const EmployeeRecord& employee, const ConfigRecord& config,
+                        float annualWage) {
+  Currency& federal = paycheck.Amount[1];
+  const Currency extra = Currency::FromFloat(employee.ExtraFedWh);
+  if (employee.WhExempt == 0) {
+    TaxWorking work;
+    work.W = annualWage - static_cast<float>(static_cast<std::int32_t>(employee.Dependents) * kFederalAllowance);
+    ApplyTable(work, IsMarriedForFederal(employee.Status.View()) ? kFederalMarried : kFederalSingle);
+    federal = WholeDollarsPerPeriod(work.T, config.PayPeriods) + extra;
+  } else if (employee.ExtraFedWh != 0) {
+    // An exempt employee's withholding is the additional amount alone, set
+    // rather than added, so that computing the same paycheck again (as the
+    // window does after every change of hours) does not raise it each time.
+    federal = extra;
+  }  // otherwise what was typed stays
+  federal = std::min(federal, paycheck.Amount[0]);
+}
+
+void SocialSecurityAndMedicare(PaycheckRecord& paycheck, const EmployeeRecord& employee,
+                               const MoneyColumns& ytd) {
+  if (employee.FicaExempt != 0) {
+    paycheck.Amount[2] = -ytd[2];
+    paycheck.Amount[3] = -ytd[3];
+    return;
+  }
+  const float yearGross = (ytd[0] + paycheck.Amount[0]).ToFloat();
+  paycheck.Amount[2] =
+      RoundCents(Currency::FromFloat(std::min(kSocialSecurityWageBase, yearGross) * kSocialSecurityRate)) - ytd[2];
+  paycheck.Amount[3] = RoundCents(Currency::FromFloat(kMedicareRate * yearGross)) - ytd[3];
+}
+
+Currency AdvanceEic(const EmployeeRecord& employee, float annualWage, std::int16_t payPeriods) {
+  const EicTable& table =
+      employee.EicCode == 2 && employee.Status.View() == "M" ? kEicSpouseClaims : kEicFull;
+  TaxWorking work;
+  work.W = annualWage;
+  AddBracket(work, table.limit, kEicRate);
+  if (work.W > table.phaseOutWage) work.T = work.T - (work.W - table.phaseOutWage) * kEicPhaseOutRate;
+  return WholeDollarsPerPeriod(work.T, payPeriods);
+}
+
+void DeductionSlots(PaycheckRecord& paycheck, EmployeeRecord& employee, const ConfigRecord& config,
+                    const MoneyColumns& ytd, Currency annualTaxable) {
+  const bool withholds = employee.WhExempt == 0;
+  for (std::size_t k = 0; k < 4; ++k) {
+    const std::size_t c = 4 + k;
+    const std::int16_t t = config.DeductionType[k];
+    const float limit = config.DeductionLimit[k];
+    const Currency percent = Currency::FromFloat(config.DeductionPercent[k]);
+    Currency& amount = paycheck.Amount[c];
+
+    TaxWorking work;
+    work.W = annualTaxable.ToFloat();
+    if (t == kDeductionNycWh && withholds) {
+      const FixedText<2> own = employee.StateTable;
+      employee.StateTable.Set("NX");
+      ComputeStateTax(work, employee, paycheck.Amount[1], config.PayPeriods);
+      employee.StateTable = own;
+      amount = Currency::FromFloat(work.T);
+    }
+    if (t == kDeductionStateWh && withholds) {
+      ComputeStateTax(work, employee, paycheck.Amount[1], config.PayPeriods);
+      amount = Currency::FromFloat(work.T + employee.ExtraStateWh);
+    }
+    if (t == kDeductionAdvanceEic && employee.EicCode != 0) {
+      amount = AdvanceEic(employee, work.W, config.PayPeriods);
+    }
+    if (percent > Currency() && percent < kPercentLimit) {
+      // Cumulative over the year, so each check corrects earlier rounding
+      // and the slot stops exactly at the wage limit.
+      const float wages = std::min((ytd[0] + paycheck.Amount[0]).ToFloat(), limit);
+      amount = MulDiv(Currency::FromFloat(wages), percent, 100) - ytd[c];
+    }
+    if (percent < kPercentOfFederalMarker && withholds) {
+      amount = MulDiv(paycheck.Amount[1], -percent, 100) + Currency::FromFloat(employee.ExtraStateWh);
+    }
+    if (limit < kPerAllowanceMarker && withholds) {
+      const Currency exempted =
+          annualTaxable + Currency::FromFloat(limit * static_cast<float>(employee.Dependents));
+      amount = Divide(MulDiv(exempted, percent, 100), config.PayPeriods) +
+               Currency::FromFloat(employee.ExtraStateWh);
+    }
+    amount = std::max(RoundCents(amount), Currency());
+    if (t == kDeductionAdvanceEic) amount = -amount;
+  }
+}
+
+}  // namespace
+
+void ComputePaycheck(PaycheckRecord& paycheck, EmployeeRecord employee, const ConfigRecord& config,
+                     const MoneyColumns& ytdTotals) {
+  // Pay.
+  if (employee.Salaried != 0) {
+    paycheck.RegularPay = employee.PayRate;
+    paycheck.OvertimePay = 0;
+  } else {
+    paycheck.RegularPay = RoundedPay(paycheck.TotalHours * employee.PayRate);
+    paycheck.OvertimePay = RoundedPay(paycheck.OvertimeHours * employee.PayRate * kOvertimePremium);
+    if (config.OvertimeAsExcess == 0) paycheck.OvertimePay = RoundedPay(paycheck.OvertimePay * kOvertimeFactorNotExcess);
+  }
+
+  // Gross and taxable wage, with the other income.
+  Currency& gross = paycheck.Amount[0];
+  gross = Currency::FromFloat(paycheck.RegularPay) + Currency::FromFloat(paycheck.OvertimePay);
+  Currency taxable = gross;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const Currency income = Currency::FromFloat(paycheck.OtherIncome[i]);
+    const auto slotsOfType = [&](std::int16_t type) {
+      for (std::size_t k = 0; k < 4; ++k) {
+        if (config.DeductionType[k] == type) paycheck.Amount[4 + k] = income;
+      }
+    };
+    switch (config.OtherIncomeType[i]) {
+      case kIncomeBonus:
+      case kIncomeCommissions:
+      case kIncomeMisc:
+      case kIncomeOther:
+      case kIncomeVacation:
+        gross += income;
+        taxable += income;
+        break;
+      case kIncomeTipsDeclared:
+        gross += income;
+        taxable += income;
+        slotsOfType(kDeductionTips);
+        break;
+      case kIncome401k:
+      case kIncomeRetirement:
+        taxable -= income;
+        slotsOfType(kDeductionRetirement);
+        break;
+      case kIncomeCafeteria:
+      case kIncomeSection125:
+        gross -= income;
+        taxable -= income;
+        break;
+      default:
+        break;
+    }
+  }
+
+  // Annualize. The annual wage is a float; the money copy is that float.
+  const float annualWage = (taxable * config.PayPeriods).ToFloat();
+  const Currency annualTaxable = Currency::FromFloat(annualWage);
+
+  FederalWithholding(paycheck, employee, config, annualWage);
+  SocialSecurityAndMedicare(paycheck, employee, ytdTotals);
+  DeductionSlots(paycheck, employee, config, ytdTotals, annualTaxable);
+  ComputeNet(paycheck, config);
+}
+
+void ComputeNet(PaycheckRecord& paycheck, const ConfigRecord& config) {
+  Currency net = paycheck.Amount[0];
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::int16_t type = config.OtherIncomeType[i];
+    if (type == kIncomeAutoAllowance || type == kIncomeExpenseReimbursement) {
+      net += Currency::FromFloat(paycheck.OtherIncome[i]);
+    }
+  }
+  for (std::size_t c = 1; c < kNetColumn; ++c) net -= paycheck.Amount[c];
+  paycheck.Amount[kNetColumn] = net;
+}
+
+}  // namespace kevo
