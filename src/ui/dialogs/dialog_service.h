@@ -14,6 +14,24 @@ class DialogService {
   virtual bool ShowMessage(const QString& text, bool yesNo, bool tall = false) = 0;
   // The answer trimmed and upper-cased; empty on Cancel.
   virtual QString InputText(const QString& prompt, const QString& defaultText, int maxLen) = 0;
+
+  // Preparations for the next ShowMessage only; the one after it is plain
+  // again. Another caption for the Yes button ("&Ok" for a warning that is
+  // acknowledged rather than answered):
+  virtual void PrepareYesCaption(const QString& caption) = 0;
+  // The message answers by itself after six seconds, as its first button in
+  // tab order (No: a question left alone is answered False).
+  virtual void PrepareSelfAnswer() = 0;
 };
+
+// What InputText returns for the text in the field when OK was pressed:
+// without blanks before and after, in upper case.
+inline QString InputAnswer(const QString& typed) {
+  qsizetype first = 0;
+  qsizetype end = typed.size();
+  while (first < end && typed.at(first) == QLatin1Char(' ')) ++first;
+  while (end > first && typed.at(end - 1) == QLatin1Char(' ')) --end;
+  return typed.mid(first, end - first).toUpper();
+}
 
 }  // namespace kevo::ui

@@ -1,0 +1,152 @@
+#include "ui/dialogs/msg_frm.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <utility>
+
+#include "ui/app/twips.h"
+#include "ui/dialogs/design_font.h"
+#include "ui/dialogs/dialog_icon.h"
+
+namespace kevo::ui {
+
+namespace {
+
+// The layout in twips of the normal (one-line) form; the tall form moves
+// what lies below the label down by kTallGrowth.
+struct ControlPlace {
+  const char* name;
+  int left, top, width, height;
+  int tabIndex;  // -1: takes no focus
+  bool movesWhenTall;
+};
+
+constexpr ControlPlace kMsgLbl = {"MsgLbl", 240, 120, 3495, 375, 2, false};
+constexpr ControlPlace kCmdYes = {"CmdYes", 720, 720, 1215, 375, 1, true};
+constexpr ControlPlace kCmdNo = {"CmdNo", 2040, 720, 1215, 375, 0, true};
+constexpr ControlPlace kCmdCont = {"CmdCont", 1320, 720, 1335, 375, 3, true};
+constexpr ControlPlace kImage1 = {"Image1", 3420, 660, 480, 480, -1, true};
+
+void Put(QWidget* w, const ControlPlace& p, bool tall) {
+  const int grow = tall ? MsgFrm::kTallGrowth : 0;
+  const int top = p.movesWhenTall ? p.top + grow : p.top;
+  const int height = p.movesWhenTall ? p.height : p.height + grow;
+  w->setGeometry(PxRect(p.left, top, p.width, height));
+}
+
+}  // namespace
+
+MsgFrm::MsgFrm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      msgLbl_(new QLabel(this)),
+      cmdYes_(new QPushButton(tr("&Yes"), this)),
+      cmdNo_(new QPushButton(tr("&No"), this)),
+      cmdCont_(new QPushButton(tr("Continue"), this)),
+      image1_(new QLabel(this)),
+      timer1_(new QTimer(this)) {
+  setObjectName(QStringLiteral("MsgFrm"));
+  setWindowTitle(QStringLiteral("KEVO"));
+  setFont(DesignFont(QStringLiteral("System"), 9.75, true));
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, Qt::white);
+  setPalette(pal);
+  setAutoFillBackground(true);
+
+  msgLbl_->setObjectName(QLatin1String(kMsgLbl.name));
+  msgLbl_->setTextFormat(Qt::PlainText);
+  msgLbl_->setWordWrap(true);
+  cmdYes_->setObjectName(QLatin1String(kCmdYes.name));
+  cmdNo_->setObjectName(QLatin1String(kCmdNo.name));
+  cmdCont_->setObjectName(QLatin1String(kCmdCont.name));
+  image1_->setObjectName(QLatin1String(kImage1.name));
+  image1_->setPixmap(DialogIcon());
+  timer1_->setObjectName(QStringLiteral("Timer1"));
+  timer1_->setInterval(kSelfAnswerMs);
+
+  // Tab order: No, Yes, Continue (the label between takes no focus).
+  setTabOrder(cmdNo_, cmdYes_);
+  setTabOrder(cmdYes_, cmdCont_);
+
+  connect(cmdYes_, &QPushButton::clicked, this, [this] { Answer(QStringLiteral("1")); });
+  connect(cmdNo_, &QPushButton::clicked, this, [this] { Answer(QString()); });
+  connect(cmdCont_, &QPushButton::clicked, this, [this] { Answer(QString()); });
+  connect(timer1_, &QTimer::timeout, this, &MsgFrm::SelfAnswer);
+
+  // The window sees keys before its buttons.
+  for (QPushButton* b : {cmdYes_, cmdNo_, cmdCont_}) b->installEventFilter(this);
+  installEventFilter(this);
+  Place(false);
+}
+
+void MsgFrm::Place(bool tall) {
+  setFixedSize(Px(kWidth), Px(kHeight + (tall ? kTallGrowth : 0)));
+  Put(msgLbl_, kMsgLbl, tall);
+  Put(cmdYes_, kCmdYes, tall);
+  Put(cmdNo_, kCmdNo, tall);
+  Put(cmdCont_, kCmdCont, tall);
+  Put(image1_, kImage1, tall);
+  msgLbl_->setAlignment((tall ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop);
+}
+
+void MsgFrm::Prepare(const QString& text, bool yesNo, bool tall) {
+  Place(tall);
+  msgLbl_->setText(text);
+  cmdCont_->setVisible(!yesNo);
+  cmdYes_->setVisible(yesNo);
+  cmdNo_->setVisible(yesNo);
+  // The first visible button in tab order: so Enter means No.
+  (yesNo ? cmdNo_ : cmdCont_)->setFocus();
+}
+
+void MsgFrm::EnableTimer(int intervalMs) {
+  timer1_->setInterval(intervalMs);
+  timer1_->start();
+}
+
+void MsgFrm::Answer(const QString& tag) {
+  tag_ = tag;
+  timer1_->stop();
+  hide();
+}
+
+void MsgFrm::SelfAnswer() {
+  // The button at tab position 0 answers: No, so a question left alone is
+  // answered False.
+  const std::pair<QPushButton*, ControlPlace> buttons[] = {
+      {cmdYes_, kCmdYes}, {cmdNo_, kCmdNo}, {cmdCont_, kCmdCont}};
+  for (const auto& [button, place] : buttons) {
+    if (place.tabIndex == 0) {
+      // Pressed even when hidden, as a Continue notice has its No hidden.
+      button->click();
+      return;
+    }
+  }
+}
+
+void MsgFrm::reject() {
+  if (cmdNo_->isVisible()) cmdNo_->click();
+}
+
+bool MsgFrm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    QPushButton* target = nullptr;
+    if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+      switch (key->key()) {
+        case Qt::Key_Y: target = cmdYes_; break;
+        case Qt::Key_N: target = cmdNo_; break;
+        case Qt::Key_C: target = cmdCont_; break;
+        default: break;
+      }
+    }
+    if (target != nullptr && target->isVisible()) {
+      target->click();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace kevo::ui

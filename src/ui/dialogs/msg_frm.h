@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace kevo::ui {
+
+// The program's message box: a message with Yes and No or with a single
+// Continue button. One instance serves one display; the answer is in tag():
+// "1" for Yes, empty for No and Continue.
+class MsgFrm : public QDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kWidth = 3975;  // twips
+  static constexpr int kHeight = 1200;
+  static constexpr int kTallGrowth = 360;
+  static constexpr int kSelfAnswerMs = 6000;
+
+  explicit MsgFrm(QWidget* parent = nullptr);
+
+  // Lays the dialog out for one message (tall grows it for longer texts).
+  void Prepare(const QString& text, bool yesNo, bool tall);
+  // Lets the dialog answer by itself, after intervalMs, as if the button
+  // first in the tab order were pressed.
+  void EnableTimer(int intervalMs = kSelfAnswerMs);
+
+  QPushButton* CmdYes() const { return cmdYes_; }
+  QPushButton* CmdNo() const { return cmdNo_; }
+  QPushButton* CmdCont() const { return cmdCont_; }
+  QLabel* MsgLbl() const { return msgLbl_; }
+  const QString& tag() const { return tag_; }
+
+  // Escape presses No when it is shown, and nothing otherwise.
+  void reject() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Answer(const QString& tag);
+  void SelfAnswer();
+  void Place(bool tall);
+
+  QLabel* msgLbl_;
+  QPushButton* cmdYes_;
+  QPushButton* cmdNo_;
+  QPushButton* cmdCont_;
+  QLabel* image1_;
+  QTimer* timer1_;
+  QString tag_;
+};
+
+}  // namespace kevo::ui

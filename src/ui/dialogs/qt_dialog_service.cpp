@@ -1,0 +1,40 @@
+#include "ui/dialogs/qt_dialog_service.h"
+
+#include <QPushButton>
+
+#include "ui/app/session.h"
+#include "ui/app/twips.h"
+#include "ui/dialogs/dialog_placement.h"
+#include "ui/dialogs/input_frm.h"
+
+namespace kevo::ui {
+
+void QtDialogService::RunModal(QDialog& dialog) {
+  dialog.move(DialogPosition(mainWindow_, dialog.width() * kTwipsPerPixel, dialog.height() * kTwipsPerPixel));
+  // A message inside a long operation must not end that operation's Busy.
+  const bool wasBusy = session_.Busy;
+  session_.Busy = true;
+  dialog.exec();
+  session_.Busy = wasBusy;
+}
+
+bool QtDialogService::ShowMessage(const QString& text, bool yesNo, bool tall) {
+  MsgFrm dialog(mainWindow_);
+  // The preparations hold for this display only.
+  if (!yesCaption_.isNull()) dialog.CmdYes()->setText(yesCaption_);
+  if (selfAnswer_) dialog.EnableTimer(selfAnswerMs_);
+  yesCaption_ = QString();
+  selfAnswer_ = false;
+  dialog.Prepare(text, yesNo, tall);
+  RunModal(dialog);
+  return !dialog.tag().isEmpty();
+}
+
+QString QtDialogService::InputText(const QString& prompt, const QString& defaultText, int maxLen) {
+  InputFrm dialog(mainWindow_);
+  dialog.Prepare(prompt, defaultText, maxLen);
+  RunModal(dialog);
+  return InputAnswer(dialog.tag());
+}
+
+}  // namespace kevo::ui

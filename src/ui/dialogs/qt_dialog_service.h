@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include "ui/dialogs/dialog_service.h"
+#include "ui/dialogs/msg_frm.h"
+
+namespace kevo::ui {
+
+struct Session;
+
+// The dialog service of the window program: MsgFrm and InputFrm, a fresh
+// one for each call, modal, placed over the main window, with Busy set
+// while they are up.
+class QtDialogService : public DialogService {
+ public:
+  explicit QtDialogService(Session& session, QWidget* mainWindow = nullptr)
+      : session_(session), mainWindow_(mainWindow) {}
+
+  // The start-up guards speak before the main window exists.
+  void SetMainWindow(QWidget* mainWindow) { mainWindow_ = mainWindow; }
+  // How long a self-answering message waits (tests shorten it).
+  void SetSelfAnswerInterval(int ms) { selfAnswerMs_ = ms; }
+
+  bool ShowMessage(const QString& text, bool yesNo, bool tall = false) override;
+  QString InputText(const QString& prompt, const QString& defaultText, int maxLen) override;
+  void PrepareYesCaption(const QString& caption) override { yesCaption_ = caption; }
+  void PrepareSelfAnswer() override { selfAnswer_ = true; }
+
+ private:
+  // Shows dialog modally with Busy set; Busy is what it was afterwards.
+  void RunModal(QDialog& dialog);
+
+  Session& session_;
+  QPointer<QWidget> mainWindow_;
+  int selfAnswerMs_ = MsgFrm::kSelfAnswerMs;
+  QString yesCaption_;
+  bool selfAnswer_ = false;
+};
+
+}  // namespace kevo::ui

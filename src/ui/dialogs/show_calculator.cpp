@@ -1,0 +1,83 @@
+#include "ui/dialogs/show_calculator.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+
+#include "calc/calc_number.h"
+#include "ui/app/pointer.h"
+#include "ui/app/twips.h"
+#include "ui/dialogs/calc_frm.h"
+
+namespace kevo::ui {
+
+namespace {
+
+constexpr int kCornerGap = 60;  // twips between the calculator and the main window's corner
+
+QLineEdit* TargetOf(QWidget* focused) {
+  if (focused == nullptr || focused->property(kCalcTargetProperty).toString().isEmpty()) return nullptr;
+  return qobject_cast<QLineEdit*>(focused);
+}
+
+// Watches the whole application for F10 on a widget of one window.
+class CalculatorKey : public QObject {
+ public:
+  CalculatorKey(Session& session, QWidget* window) : QObject(window), session_(session), window_(window) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_F10 || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || window_ == nullptr || !(widget == window_ || window_->isAncestorOf(widget))) {
+      return false;
+    }
+    ShowCalculator(session_, window_);
+    return true;
+  }
+
+ private:
+  Session& session_;
+  QPointer<QWidget> window_;
+};
+
+}  // namespace
+
+void ShowCalculator(Session& session, QWidget* window) {
+  QWidget* focused = window->focusWidget();
+  QPointer<QLineEdit> target = TargetOf(focused);
+  QWidget* mainWindow = window->window();
+
+  CalcFrm calc([&session] { Beep(session); }, mainWindow);
+  const int width = Px(CalcFrm::kWidth);
+  const int height = Px(CalcFrm::kHeight);
+  QPalette saved;
+  if (target != nullptr) {
+    target->setSelection(0, std::min(99, static_cast<int>(target->text().size())));
+    saved = target->palette();
+    QPalette cyan = saved;
+    const Rgb c = ColorRgb(CalcColor::kLightCyan);
+    cyan.setColor(QPalette::Base, QColor(c.r, c.g, c.b));
+    target->setPalette(cyan);
+    // Centred under the field, on the screen.
+    const QPoint below = target->mapToGlobal(QPoint(0, target->height()));
+    calc.move(below.x() - (width - target->width()) / 2, below.y());
+  } else {
+    const QRect main = mainWindow->frameGeometry();
+    calc.move(main.x() + main.width() - width - Px(kCornerGap), main.y() + main.height() - height - Px(kCornerGap));
+  }
+  calc.exec();
+  if (target != nullptr) {
+    target->setPalette(saved);
+    target->setText(QString::fromStdString(ResultText(calc.result().toStdString())));
+  }
+}
+
+void InstallCalculatorKey(Session& session, QWidget* window) {
+  qApp->installEventFilter(new CalculatorKey(session, window));
+}
+
+}  // namespace kevo::ui

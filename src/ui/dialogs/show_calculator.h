@@ -1,0 +1,25 @@
+#pragma once
+
+class QWidget;
+
+namespace kevo::ui {
+
+struct Session;
+
+// Calculator targets are the money and hours fields of the working
+// windows: text boxes (QLineEdit) carrying a non-empty dynamic property
+// "tag". Put it on a field with field->setProperty(kCalcTargetProperty, "1").
+inline constexpr char kCalcTargetProperty[] = "tag";
+
+// Opens the calculator modally for window's focused control. On a target
+// field it opens just below the field, the field turns light cyan while it
+// is open, and the result replaces the field's text ("30.00"); for any
+// other control it opens at the main window's lower right and transfers
+// nothing.
+void ShowCalculator(Session& session, QWidget* window);
+
+// F10 anywhere in window (the working windows) opens the calculator; the
+// key goes no further.
+void InstallCalculatorKey(Session& session, QWidget* window);
+
+}  // namespace kevo::ui
