@@ -39,6 +39,10 @@ class Printer {
   virtual int OffsetXPixels() = 0;
   virtual int OffsetYPixels() = 0;
   virtual int ResolutionX() = 0;
+
+  // Names the documents that follow (a print queue entry, or the file name
+  // when the output goes to a file); each report names its own.
+  virtual void SetJobName(const std::string& name) { (void)name; }
 };
 
 }  // namespace kevo

@@ -3,10 +3,17 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <string>
 
 #include "data/payroll_data.h"
 #include "money/printer_offsets.h"
+
+namespace kevo {
+class Clock;
+class Help;
+class Printer;
+}  // namespace kevo
 
 namespace kevo::ui {
 
@@ -22,6 +29,12 @@ struct Session {
   PrinterOffsetState printerOffsets;
   QString helpFile;               // full path of the help file
   DialogService* dialogs = nullptr;
+
+  // The outside services of this run; tests put their own in place.
+  Printer* printer = nullptr;
+  Help* help = nullptr;
+  Clock* clock = nullptr;
+  std::function<void()> beep;     // empty: the system's beep
 };
 
 }  // namespace kevo::ui

@@ -1,0 +1,186 @@
+#include "platform/qt/qt_printer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <cmath>
+#include <cstdio>
+
+namespace kevo {
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440.0;
+
+QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// A job name as a file name: letters, digits, blanks and ._- stay.
+QString FileNameFor(const QString& job) {
+  QString name;
+  for (QChar c : job) name += (c.isLetterOrNumber() || c == ' ' || c == '-' || c == '_' || c == '.') ? c : QChar('_');
+  name = name.trimmed();
+  while (name.startsWith('.')) name.remove(0, 1);
+  return name.isEmpty() ? QStringLiteral("KEVO") : name;
+}
+
+}  // namespace
+
+QtPrinter::QtPrinter(std::function<QString()> dataDir, Destination destination) : dataDir_(std::move(dataDir)) {
+  font_.setFamily("Arial");
+  font_.setPointSizeF(10);
+  SetDestination(destination);
+}
+
+QtPrinter::~QtPrinter() {
+  if (painter_.isActive()) CancelDocument();
+}
+
+bool QtPrinter::SystemHasPrinter() { return !QPrinterInfo::defaultPrinter().isNull(); }
+
+void QtPrinter::SetDestination(Destination destination) {
+  if (painter_.isActive()) CancelDocument();
+  toFile_ = destination == Destination::kPdfFile || !SystemHasPrinter();
+  MakePrinter();
+}
+
+void QtPrinter::MakePrinter() {
+  printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (toFile_) {
+    printer_->setOutputFormat(QPrinter::PdfFormat);
+    printer_->setPageSize(QPageSize(QPageSize::Letter));
+    // A quarter inch all round, as a laser printer leaves unprintable.
+    printer_->setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+  }
+  printer_->setDocName(jobName_);
+}
+
+QString QtPrinter::PdfPath() const { return QDir(dataDir_()).filePath(FileNameFor(jobName_) + ".pdf"); }
+
+void QtPrinter::SetJobName(const std::string& name) {
+  jobName_ = name.empty() ? QStringLiteral("KEVO") : FromUtf8(name);
+  if (!painter_.isActive()) printer_->setDocName(jobName_);
+}
+
+double QtPrinter::PixelsPerTwipX() const { return printer_->logicalDpiX() / kTwipsPerInch; }
+double QtPrinter::PixelsPerTwipY() const { return printer_->logicalDpiY() / kTwipsPerInch; }
+
+std::vector<std::string> QtPrinter::FontNames() {
+  std::vector<std::string> names;
+  for (const QString& family : QFontDatabase::families()) names.push_back(family.toStdString());
+  return names;
+}
+
+bool QtPrinter::SetFont(const std::string& name, double points, bool bold, bool italic) {
+  if (points <= 0) return false;
+  font_ = QFont(FromUtf8(name));
+  font_.setPointSizeF(points);
+  font_.setBold(bold);
+  font_.setItalic(italic);
+  if (painter_.isActive()) painter_.setFont(font_);
+  return true;
+}
+
+int QtPrinter::TextWidth(const std::string& utf8) {
+  QFontMetricsF metrics(font_, printer_.get());
+  return static_cast<int>(std::lround(metrics.horizontalAdvance(FromUtf8(utf8)) / PixelsPerTwipX()));
+}
+
+int QtPrinter::LineHeight() {
+  QFontMetricsF metrics(font_, printer_.get());
+  return static_cast<int>(std::lround(metrics.height() / PixelsPerTwipY()));
+}
+
+bool QtPrinter::Begin() {
+  if (painter_.isActive()) return true;
+  if (toFile_) {
+    // A hidden name beside the final one; only a finished document is
+    // renamed to the job's name.
+    partPath_ = QDir(dataDir_()).filePath("." + FileNameFor(jobName_) + ".pdf.part");
+    printer_->setOutputFileName(partPath_);
+  }
+  printer_->setDocName(jobName_);
+  if (!painter_.begin(printer_.get())) {
+    if (toFile_) QFile::remove(partPath_);
+    return false;
+  }
+  painter_.setFont(font_);
+  page_ = 1;
+  return true;
+}
+
+bool QtPrinter::Print(const std::string& utf8) {
+  if (!Begin()) return false;
+  QFontMetricsF metrics(font_, printer_.get());
+  // The current position is the top of the text; Qt draws on the baseline.
+  painter_.drawText(QPointF(x_ * PixelsPerTwipX(), y_ * PixelsPerTwipY() + metrics.ascent()), FromUtf8(utf8));
+  x_ += TextWidth(utf8);
+  return true;
+}
+
+bool QtPrinter::EndLine() {
+  if (!Begin()) return false;
+  x_ = 0;
+  y_ += LineHeight();
+  return true;
+}
+
+int QtPrinter::PageHeight() { return static_cast<int>(std::lround(printer_->height() / PixelsPerTwipY())); }
+
+bool QtPrinter::NewPage() {
+  if (!Begin()) return false;
+  if (!printer_->newPage()) return false;
+  ++page_;
+  x_ = 0;
+  y_ = 0;
+  return true;
+}
+
+bool QtPrinter::EndDocument() {
+  x_ = 0;
+  y_ = 0;
+  if (!painter_.isActive()) return true;
+  page_ = 1;
+  bool ok = painter_.end();
+  if (toFile_) {
+    QString finalPath = PdfPath();
+    // rename(2) replaces an older file of the same job in one step.
+    if (!ok || std::rename(QFile::encodeName(partPath_).constData(), QFile::encodeName(finalPath).constData()) != 0) {
+      QFile::remove(partPath_);
+      return false;
+    }
+    lastDelivery_ = finalPath;
+  } else {
+    if (!ok) return false;
+    lastDelivery_ = printer_->printerName();
+  }
+  if (delivered_) delivered_(lastDelivery_);
+  return true;
+}
+
+bool QtPrinter::CancelDocument() {
+  x_ = 0;
+  y_ = 0;
+  page_ = 1;
+  if (!painter_.isActive()) return true;
+  bool ok = printer_->abort();
+  if (painter_.isActive()) painter_.end();
+  if (toFile_) QFile::remove(partPath_);
+  MakePrinter();  // an aborted printer takes no further document
+  return ok || toFile_;
+}
+
+int QtPrinter::OffsetXPixels() {
+  return printer_->pageLayout().paintRectPixels(printer_->resolution()).left();
+}
+
+int QtPrinter::OffsetYPixels() {
+  return printer_->pageLayout().paintRectPixels(printer_->resolution()).top();
+}
+
+int QtPrinter::ResolutionX() { return printer_->logicalDpiX(); }
+
+}  // namespace kevo

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QFont>
+#include <QPainter>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "platform/printer.h"
+
+class QPrinter;
+
+namespace kevo {
+
+// The printer service on Qt Print Support. Output goes to the system's
+// default printer, or, when there is none or print-to-file was chosen, to a
+// PDF file in the data directory named after the job. A PDF is written under
+// a temporary name and renamed when the document ends, so no half-written
+// file ever stands under the final name.
+class QtPrinter : public Printer {
+ public:
+  enum class Destination { kDefaultPrinter, kPdfFile };
+
+  // dataDir tells the directory that receives the PDF files (the data
+  // directory, which can change while the program runs).
+  explicit QtPrinter(std::function<QString()> dataDir, Destination destination = Destination::kDefaultPrinter);
+  ~QtPrinter() override;
+
+  static bool SystemHasPrinter();
+  void SetDestination(Destination destination);
+  bool PrintsToFile() const { return toFile_; }
+  // Told after each document where it went: the printer's name or the
+  // PDF's path.
+  void OnDelivered(std::function<void(const QString&)> delivered) { delivered_ = std::move(delivered); }
+  // Where the last ended document went.
+  QString LastDelivery() const { return lastDelivery_; }
+  // The PDF file a document of the current job name would become.
+  QString PdfPath() const;
+
+  std::vector<std::string> FontNames() override;
+  bool SetFont(const std::string& name, double points, bool bold, bool italic) override;
+  int TextWidth(const std::string& utf8) override;
+
+  int CurrentX() override { return x_; }
+  int CurrentY() override { return y_; }
+  void SetCurrentX(int twips) override { x_ = twips; }
+  void SetCurrentY(int twips) override { y_ = twips; }
+
+  bool Print(const std::string& utf8) override;
+  bool EndLine() override;
+
+  int PageHeight() override;
+  int PageNumber() override { return page_; }
+  bool NewPage() override;
+  bool EndDocument() override;
+  bool CancelDocument() override;
+
+  int OffsetXPixels() override;
+  int OffsetYPixels() override;
+  int ResolutionX() override;
+  void SetJobName(const std::string& name) override;
+
+ private:
+  bool Begin();
+  void MakePrinter();
+  double PixelsPerTwipX() const;
+  double PixelsPerTwipY() const;
+  int LineHeight();
+
+  std::function<QString()> dataDir_;
+  bool toFile_ = false;
+  QString jobName_ = "KEVO";
+  std::unique_ptr<QPrinter> printer_;
+  QPainter painter_;
+  QFont font_;
+  QString partPath_;  // the PDF being written
+  QString lastDelivery_;
+  std::function<void(const QString&)> delivered_;
+  int x_ = 0;
+  int y_ = 0;
+  int page_ = 1;
+};
+
+}  // namespace kevo

@@ -1,0 +1,67 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include <QApplication>
+#include <QDir>
+#include <QStatusBar>
+
+#include "platform/clock.h"
+#include "platform/instance.h"
+#include "platform/qt/help_window.h"
+#include "platform/qt/qt_printer.h"
+#include "ui/app/open_frm.h"
+#include "ui/app/session.h"
+#include "ui/app/start_up.h"
+#include "ui/dialogs/qt_dialog_service.h"
+
+namespace {
+
+bool HaveDisplay() {
+  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+    if (const char* value = std::getenv(name); value != nullptr && *value != '\0') return true;
+  return false;
+}
+
+}  // namespace
+
+// kevo [DIR]: the payroll program on the client whose data lies in DIR (or
+// in the current directory).
+int main(int argc, char** argv) {
+  if (!HaveDisplay()) {
+    std::fprintf(stderr,
+                 "kevo: there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+                 "Start kevo from a desktop session, or over ssh with X forwarding (ssh -X), for example:\n"
+                 "  kevo /path/to/client\n"
+                 "To run it without a screen (checks, scripts) set QT_QPA_PLATFORM=offscreen.\n");
+    return 2;
+  }
+  QApplication app(argc, argv);
+  app.setApplicationName("Corvane");
+
+  QStringList arguments = app.arguments();
+  arguments.removeFirst();
+  const QString commandLine = arguments.join(' ');
+
+  using namespace kevo;
+  ui::Session session;
+  ui::QtDialogService dialogs(session);
+  QtPrinter printer([&session] { return QString::fromStdString(session.data.files.dir); });
+  QtHelp help;
+  session.dialogs = &dialogs;
+  session.printer = &printer;
+  session.help = &help;
+  session.clock = &Clock::System();
+
+  PosixInstanceGuards guards(ui::ExecutableBaseName(app.applicationFilePath()).toStdString());
+  std::unique_ptr<ui::OpenFrm> main = ui::StartUp(session, guards, app.applicationFilePath(), commandLine);
+  if (!main) return 1;
+
+  dialogs.SetMainWindow(main.get());
+  ui::OpenFrm* frame = main.get();
+  printer.OnDelivered([&printer, frame](const QString& where) {
+    frame->statusBar()->showMessage(printer.PrintsToFile() ? "Printed to the file " + where
+                                                           : "Sent to the printer " + where);
+  });
+  QObject::connect(frame, &ui::OpenFrm::ended, &app, &QApplication::quit);
+  return app.exec();
+}

@@ -1,0 +1,289 @@
+#include "ui/app/open_frm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "platform/help.h"
+#include "ui/app/help_context.h"
+#include "ui/app/logo.h"
+#include "ui/app/main_title.h"
+#include "ui/app/menu_tree.h"
+#include "ui/app/open_screen.h"
+#include "ui/app/pointer.h"
+#include "ui/app/twips.h"
+#include "ui/dialogs/dialog_service.h"
+
+namespace kevo::ui {
+
+namespace {
+
+// Commands whose work comes with the windows and file commands built on
+// top of the main window; they stay disabled until one is attached.
+constexpr const char* kAttachedCommands[] = {"ChangePath", "Backup",    "NewClient", "NewYear", "Previous",
+                                             "Employees",  "Paychecks", "Reports",   "Configure"};
+
+}  // namespace
+
+OpenFrm::OpenFrm(Session& session, QWidget* parent) : QMainWindow(parent), session_(session) {
+  setObjectName("OpenFrm");
+  area_ = new QMdiArea(this);
+  area_->setObjectName("MdiArea");
+  setCentralWidget(area_);
+  setWindowIcon(ProgramIcon());
+  move(0, 0);
+  resize(Px(9600), Px(7200));
+  SetMainTitle("");
+  BuildMenu();
+  connect(area_, &QMdiArea::subWindowActivated, this, &OpenFrm::SubWindowActivated);
+  qApp->installEventFilter(this);
+}
+
+OpenFrm::~OpenFrm() {
+  ending_ = true;
+  qApp->removeEventFilter(this);
+}
+
+void OpenFrm::BuildMenu() {
+  QMenu* current = nullptr;
+  for (const MenuItemSpec& spec : MenuTree()) {
+    QString name = spec.name;
+    QAction* action = nullptr;
+    switch (spec.kind) {
+      case MenuItemSpec::Kind::kMenu:
+        current = menuBar()->addMenu(spec.caption);
+        current->setObjectName(name);
+        menus_[name] = current;
+        action = current->menuAction();
+        break;
+      case MenuItemSpec::Kind::kBarCommand:
+        current = nullptr;
+        action = menuBar()->addAction(spec.caption);
+        connect(action, &QAction::triggered, this, [this, name] { OpenWorkingWindow(name); });
+        break;
+      case MenuItemSpec::Kind::kItem:
+        action = QStringLiteral("-") == spec.caption ? current->addSeparator() : current->addAction(spec.caption);
+        break;
+    }
+    action->setObjectName(name);
+    if (*spec.shortcut) action->setShortcut(QKeySequence(spec.shortcut));
+    SetHelpContext(action, spec.helpContext);
+    items_[name] = action;
+  }
+
+  connect(items_["Save"], &QAction::triggered, this, &OpenFrm::SaveData);
+  connect(items_["Exit"], &QAction::triggered, this, &QWidget::close);
+  connect(items_["Version"], &QAction::triggered, this, &OpenFrm::ShowVersion);
+  for (const char* item : {"Contents", "Index", "Search", "Description", "Started"}) {
+    QString name = item;
+    connect(items_[name], &QAction::triggered, this, [this, name] { HelpRequest(name); });
+  }
+  for (const char* item : kAttachedCommands) {
+    QString name = item;
+    items_[name]->setEnabled(false);
+    if (menus_["File"]->actions().contains(items_[name]))
+      connect(items_[name], &QAction::triggered, this, [this, name] {
+        if (commands_.contains(name)) commands_[name]();
+      });
+  }
+  connect(menus_["File"], &QMenu::aboutToShow, this, &OpenFrm::FileMenuOpened);
+  connect(menus_["Help"], &QMenu::aboutToShow, this, [this] {
+    if (session_.Busy) Beep(session_);
+  });
+}
+
+QAction* OpenFrm::MenuItem(const QString& name) const { return items_.value(name); }
+QMenu* OpenFrm::Menu(const QString& name) const { return menus_.value(name); }
+
+void OpenFrm::SetMainTitle(const std::string& utf8Name) { setWindowTitle(MainTitle(utf8Name)); }
+
+void OpenFrm::SetWindowCommand(const QString& item, std::function<QWidget*()> makeWindow) {
+  windowCommands_[item] = std::move(makeWindow);
+  items_[item]->setEnabled(true);
+}
+
+void OpenFrm::SetCommand(const QString& item, std::function<void()> run) {
+  commands_[item] = std::move(run);
+  items_[item]->setEnabled(true);
+}
+
+void OpenFrm::OpenWorkingWindow(const QString& item) {
+  if (session_.Busy) {
+    Beep(session_);
+    return;
+  }
+  if (item == "Paychecks" && session_.data.EmployeeCount == 0) {
+    session_.dialogs->ShowMessage("Enter employees first.", false, false);
+    items_["Employees"]->trigger();  // as Alt+E would
+    return;
+  }
+  if (!windowCommands_.contains(item)) return;
+  session_.Busy = true;
+  QAction* action = items_[item];
+  action->setEnabled(false);
+  QWidget* window = windowCommands_[item]();
+  // Whatever way the window goes, its command is available again.
+  QPointer<QAction> guard(action);
+  connect(window, &QObject::destroyed, this, [guard] {
+    if (guard) guard->setEnabled(true);
+  });
+  ShowChild(window);
+}
+
+void OpenFrm::ShowChild(QWidget* window) {
+  SetHourglass(true);
+  CloseOpenChild();
+  // A window without a caption has no title bar; none has a control box
+  // or a maximize button.
+  Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint;
+  flags |= window->windowTitle().isEmpty() ? Qt::FramelessWindowHint : Qt::WindowTitleHint;
+  QMdiSubWindow* sub = area_->addSubWindow(window, flags);
+  sub->setAttribute(Qt::WA_DeleteOnClose);
+  QRect geometry = window->property(kChildGeometryProperty).toRect();
+  if (geometry.isValid()) {
+    sub->setGeometry(geometry);
+    sub->setFixedSize(geometry.size());
+  } else {
+    sub->adjustSize();
+  }
+  sub->show();
+  area_->setActiveSubWindow(sub);
+  session_.OpenChild = window;
+  SetHourglass(false);
+  LetEventsRun();
+  session_.Busy = false;
+}
+
+void OpenFrm::CloseOpenChild() {
+  if (QWidget* child = session_.OpenChild) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(child->parentWidget());
+    QWidget* target = sub ? static_cast<QWidget*>(sub) : child;
+    // A window already closed is not asked again.
+    if (target->isVisible()) target->close();
+  }
+  SetHourglass(true);
+}
+
+void OpenFrm::FileMenuOpened() {
+  if (session_.Busy) {
+    Beep(session_);
+    return;
+  }
+  QFileInfo previous(QString::fromStdString(session_.data.files.PreviousPaychecks()));
+  items_["Previous"]->setEnabled(commands_.contains("Previous") && previous.exists() && previous.size() > 0);
+  items_["NewYear"]->setEnabled(commands_.contains("NewYear") && session_.data.PaycheckCount != 0);
+}
+
+void OpenFrm::SaveData() {
+  SetHourglass(true);
+  Status saved = SaveEmployees(session_.data);
+  Status reopened = OpenPaycheckFile(session_.data);
+  SetHourglass(false);
+  // The data layer keeps the old file when a write fails; the user must
+  // know the changes are not on disk, and that the paycheck file is no
+  // longer held when another program took it meanwhile.
+  if (!saved.ok()) session_.dialogs->ShowMessage(QString::fromStdString(saved.message()), false, true);
+  if (!reopened.ok())
+    session_.dialogs->ShowMessage(reopened.code() == StatusCode::kInUse
+                                      ? QStringLiteral("Data already in use.")
+                                      : QString::fromStdString(reopened.message()),
+                                  false, true);
+}
+
+void OpenFrm::ShowVersion() {
+  session_.Busy = true;
+  ShowChild(new OpenScreen(*this));
+}
+
+void OpenFrm::HelpRequest(const QString& item) {
+  if (session_.help == nullptr) return;
+  std::string file = session_.helpFile.toStdString();
+  if (item == "Contents")
+    session_.help->ShowContents(file);
+  else if (item == "Search")
+    session_.help->Search(file, "");
+  else
+    session_.help->ShowTopic(file, HelpContextOf(items_[item]));
+}
+
+void OpenFrm::HelpKey(QObject* target) {
+  int context = 0;
+  if (auto* menu = qobject_cast<QMenu*>(target)) {
+    context = HelpContextOf(menu->activeAction() ? menu->activeAction() : menu->menuAction());
+    menu->close();
+    menuBar()->setActiveAction(nullptr);
+  } else if (auto* bar = qobject_cast<QMenuBar*>(target); bar && bar->activeAction()) {
+    context = HelpContextOf(bar->activeAction());
+    bar->setActiveAction(nullptr);
+  } else {
+    QWidget* focus = QApplication::focusWidget();
+    context = HelpContextAround(focus ? focus : qobject_cast<QWidget*>(target));
+  }
+  if (session_.help == nullptr) return;
+  if (context > 0)
+    session_.help->ShowTopic(session_.helpFile.toStdString(), context);
+  else
+    session_.help->ShowContents(session_.helpFile.toStdString());
+}
+
+bool OpenFrm::eventFilter(QObject* watched, QEvent* event) {
+  // The help key, wherever the focus is; a key reaches the window object
+  // first and the widget after it, and only the widget tells what it is.
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+      HelpKey(watched);
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void OpenFrm::SubWindowActivated(QMdiSubWindow* sub) {
+  // Only a change of the active child counts; the main window losing and
+  // regaining the focus around a message box does not.
+  if (sub == nullptr || sub == lastActive_) return;
+  lastActive_ = sub;
+  emit childActivated(sub->widget());
+}
+
+void OpenFrm::EndWithoutSaving() {
+  ending_ = true;
+  emit ended();
+}
+
+void OpenFrm::closeEvent(QCloseEvent* event) {
+  if (ending_) {
+    event->accept();
+    return;
+  }
+  SetHourglass(false);
+  session_.Busy = true;
+  CloseOpenChild();
+  Status saved = SaveEmployees(session_.data);
+  SetHourglass(false);
+  if (!saved.ok()) {
+    // The old employee file is kept; ending now would lose the changes.
+    bool leave = session_.dialogs->ShowMessage(
+        QString::fromStdString(saved.message()) + "\nEnd without saving the employees?", true, true);
+    if (!leave) {
+      OpenPaycheckFile(session_.data);
+      session_.Busy = false;
+      event->ignore();
+      return;
+    }
+  }
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window != this && window->isVisible() && !qobject_cast<QMenu*>(window)) window->close();
+  ending_ = true;
+  event->accept();
+  emit ended();
+}
+
+}  // namespace kevo::ui

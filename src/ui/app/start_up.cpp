@@ -1,0 +1,76 @@
+#include "ui/app/start_up.h"
+
+#include <unistd.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "platform/instance.h"
+#include "ui/app/load_client.h"
+#include "ui/app/open_frm.h"
+#include "ui/app/open_screen.h"
+#include "ui/app/pointer.h"
+#include "ui/app/session.h"
+#include "ui/dialogs/dialog_service.h"
+
+namespace kevo::ui {
+
+QString ExecutableBaseName(const QString& executablePath) {
+  return QFileInfo(executablePath).completeBaseName().toUpper();
+}
+
+std::unique_ptr<OpenFrm> StartUp(Session& session, InstanceGuards& guards, const QString& executablePath,
+                                 const QString& commandLine) {
+  const QString base = ExecutableBaseName(executablePath);
+
+  // 1, 2: the guards, before any window shows.
+  if (!guards.AcquireSingleInstance()) {
+    session.dialogs->ShowMessage(base + " already open.", false, false);
+    return nullptr;
+  }
+  if (guards.W2ProgramRunning()) {
+    session.dialogs->ShowMessage("Close W2 Printing.", false, false);
+    return nullptr;
+  }
+
+  // 3.
+  SetHourglass(true);
+  session.Busy = true;
+
+  // 4: the main window, with the splash inside it.
+  auto main = std::make_unique<OpenFrm>(session);
+  main->show();
+  main->ShowChild(new OpenScreen(*main));
+  session.Busy = true;  // ShowChild clears it; start-up is not over
+
+  // 5.
+  session.helpFile = QFileInfo(executablePath).absoluteDir().filePath(base + ".Hlp");
+
+  // 6: the data directory; one that cannot be entered leaves the current
+  // directory in place, without a word.
+  QString dir = commandLine.trimmed();
+  if (!dir.isEmpty()) {
+    if (!dir.endsWith('/')) dir += '/';
+    if (::chdir(QFile::encodeName(dir).constData()) != 0) dir.clear();
+  }
+  session.data.files.name = base.toStdString();
+  session.data.files.dir = QDir::currentPath().toStdString();
+
+  // 7: the name tables are constant tables of the data layer.
+
+  // 8.
+  if (!LoadClientData(session, *main)) {
+    main->EndWithoutSaving();
+    return nullptr;
+  }
+
+  // 9 - 11.
+  LetEventsRun();
+  session.Busy = false;
+  SetHourglass(false);
+  main->activateWindow();
+  main->setFocus();
+  return main;
+}
+
+}  // namespace kevo::ui
