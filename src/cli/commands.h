@@ -22,5 +22,6 @@ struct CommonOptions {
 // on standard error when it fails.
 int RunDump(const std::vector<std::string>& args, const CommonOptions& common);
 int RunSample(const std::vector<std::string>& args, const CommonOptions& common);
+int RunCompute(const std::vector<std::string>& args, const CommonOptions& common);
 
 }  // namespace kevo::cli

@@ -19,6 +19,7 @@ struct CommandEntry {
 constexpr CommandEntry kCommands[] = {
     {"dump", kevo::cli::RunDump, "dump DIR"},
     {"sample", kevo::cli::RunSample, "sample DIR"},
+    {"compute", kevo::cli::RunCompute, "compute DIR --ssn SSN --date YYYY-MM-DD [--hours H ...] [--store]"},
 };
 
 int Usage() {

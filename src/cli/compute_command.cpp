@@ -1,0 +1,197 @@
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "cli/commands.h"
+#include "cli/json_records.h"
+#include "cli/options.h"
+#include "data/payroll_data.h"
+#include "money/day_number.h"
+#include "payroll/new_paycheck.h"
+
+namespace kevo::cli {
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: kevo-cli compute DIR --ssn SSN --date YYYY-MM-DD [--hours H] [--overtime H] [--other0 X] "
+    "[--other1 X] [--other2 X] [--amount1 X ... --amount7 X] [--check-no N] [--store]";
+
+// What was entered for the new check, as the paycheck window would hold it.
+struct ComputeRequest {
+  std::string dir;
+  std::int32_t ssn = -1;
+  std::optional<DayNumber> date;
+  float hours = 0;
+  float overtime = 0;
+  std::array<float, 3> other{};
+  std::array<std::optional<Currency>, kNetColumn> typed{};  // columns 1..7
+  std::optional<std::string> checkNo;
+  bool store = false;
+};
+
+std::optional<std::int32_t> ParseSsn(const std::string& text) {
+  std::int32_t ssn = 0;
+  int digits = 0;
+  for (char c : text) {
+    if (c == '-') continue;
+    if (c < '0' || c > '9' || ++digits > 9) return std::nullopt;
+    ssn = ssn * 10 + (c - '0');
+  }
+  if (digits != 9) return std::nullopt;
+  return ssn;
+}
+
+std::optional<float> ParseFloat(const std::string& text) {
+  float value = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+  if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+// Fills request from the arguments; on a fault prints one line and gives
+// false.
+bool ParseArguments(const std::vector<std::string>& args, ComputeRequest& request) {
+  const auto fail = [](const std::string& message) {
+    std::cerr << "kevo-cli compute: " << message << "\n";
+    return false;
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--store") {
+      request.store = true;
+      continue;
+    }
+    if (arg.rfind("--", 0) != 0) {
+      if (!request.dir.empty()) return fail("more than one data directory given");
+      request.dir = arg;
+      continue;
+    }
+    if (i + 1 >= args.size()) return fail(arg + " needs a value");
+    const std::string& value = args[++i];
+    if (arg == "--ssn") {
+      auto ssn = ParseSsn(value);
+      if (!ssn) return fail("bad Social Security number '" + value + "' (nine digits)");
+      request.ssn = *ssn;
+    } else if (arg == "--date") {
+      request.date = ParseIsoDate(value);
+      if (!request.date) return fail("bad date '" + value + "' (YYYY-MM-DD)");
+    } else if (arg == "--hours" || arg == "--overtime" || arg.rfind("--other", 0) == 0) {
+      auto number = ParseFloat(value);
+      if (!number) return fail("bad number '" + value + "' for " + arg);
+      if (arg == "--hours") {
+        request.hours = *number;
+      } else if (arg == "--overtime") {
+        request.overtime = *number;
+      } else if (arg.size() == 8 && arg[7] >= '0' && arg[7] <= '2') {
+        request.other[static_cast<std::size_t>(arg[7] - '0')] = *number;
+      } else {
+        return fail("unknown option " + arg);
+      }
+    } else if (arg.rfind("--amount", 0) == 0) {
+      if (arg.size() != 9 || arg[8] < '1' || arg[8] > '7') return fail("unknown option " + arg);
+      auto amount = Currency::Parse(value);
+      if (!amount) return fail("bad amount '" + value + "' for " + arg);
+      request.typed[static_cast<std::size_t>(arg[8] - '0')] = *amount;
+    } else if (arg == "--check-no") {
+      if (value.empty() || value.size() > FixedText<5>::kWidth) return fail("a check number has 1 to 5 characters");
+      for (unsigned char c : value) {
+        if (c < ' ' || c > '~') return fail("bad check number '" + value + "'");
+      }
+      request.checkNo = value;
+    } else {
+      return fail("unknown option " + arg);
+    }
+  }
+  if (request.dir.empty()) return fail("no data directory given");
+  if (request.ssn < 0) return fail("--ssn is required");
+  if (!request.date) return fail("--date is required");
+  return true;
+}
+
+// The current employee with that number; 0 when there is none.
+int FindEmployee(const PayrollData& data, std::int32_t ssn, bool& former) {
+  former = false;
+  for (int i = 1; i <= data.EmployeeCount; ++i) {
+    const EmployeeRecord& e = data.EmployeeTable[static_cast<std::size_t>(i)];
+    if (e.SSN != ssn) continue;
+    if (e.ExEmployee == 1) {
+      former = true;
+      continue;
+    }
+    return i;
+  }
+  return 0;
+}
+
+// Loads the directory (read-only, or under the paycheck lock to store),
+// finds the employee and computes the new check. kExitOk, or the exit status
+// after a one-line message.
+int LoadAndCompute(PayrollData& data, const ComputeRequest& request, const CommonOptions& common, bool locked,
+                   int& employee, PaycheckRecord& paycheck) {
+  if (int rc = OpenDataDirectory(request.dir, common, data); rc != kExitOk) return rc;
+  LoadOptions options;
+  options.readOnly = !locked;
+  if (Status s = LoadData(data, options); !s.ok()) return ReportFailure(s);
+  bool former = false;
+  employee = FindEmployee(data, request.ssn, former);
+  if (employee == 0) {
+    std::cerr << "kevo-cli compute: " << (former ? "former employee " : "no employee with Social Security number ")
+              << request.ssn << "\n";
+    return kExitFailure;
+  }
+  paycheck = PaycheckRecord{};
+  paycheck.CheckDate = *request.date;
+  std::string checkNo;
+  if (request.checkNo) {
+    checkNo = *request.checkNo;
+  } else if (Status s = ProposeCheckNo(data, checkNo); !s.ok()) {
+    return ReportFailure(s);
+  }
+  paycheck.CheckNo.Set(checkNo);
+  paycheck.TotalHours = request.hours;
+  paycheck.OvertimeHours = request.overtime;
+  for (std::size_t i = 0; i < request.other.size(); ++i) paycheck.OtherIncome[i] = request.other[i];
+  for (std::size_t c = 1; c < request.typed.size(); ++c) {
+    if (request.typed[c]) paycheck.Amount[c] = *request.typed[c];
+  }
+  if (Status s = ComputeNewPaycheck(data, employee, paycheck); !s.ok()) return ReportFailure(s);
+  return kExitOk;
+}
+
+}  // namespace
+
+int RunCompute(const std::vector<std::string>& args, const CommonOptions& common) {
+  ComputeRequest request;
+  if (!ParseArguments(args, request)) {
+    std::cerr << kUsage << "\n";
+    return kExitUsage;
+  }
+  int employee = 0;
+  PaycheckRecord paycheck;
+  {
+    // Everything is checked before anything is written; the read-only look
+    // is closed again before the paycheck lock is taken.
+    PayrollData data;
+    if (int rc = LoadAndCompute(data, request, common, false, employee, paycheck); rc != kExitOk) return rc;
+  }
+  nlohmann::ordered_json out = nlohmann::ordered_json::object();
+  if (request.store) {
+    PayrollData data;
+    if (int rc = LoadAndCompute(data, request, common, true, employee, paycheck); rc != kExitOk) return rc;
+    data.CurrentEmployee = employee;
+    int position = data.PaycheckCount;
+    if (Status s = StorePaycheck(data, paycheck, true, position); !s.ok()) return ReportFailure(s);
+    if (Status s = data.PaycheckFile.Close(); !s.ok()) return ReportFailure(s);
+    out["record"] = position;
+  }
+  out.update(PaycheckToJson(paycheck));
+  std::cout << out.dump(1) << "\n";
+  return kExitOk;
+}
+
+}  // namespace kevo::cli
