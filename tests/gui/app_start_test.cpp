@@ -1,0 +1,208 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QTest>
+#include <clocale>
+#include <filesystem>
+
+#include "gui/app_fixture.h"
+#include "gui/support/screenshot.h"
+#include "ui/app/open_frm.h"
+#include "ui/app/open_screen.h"
+#include "ui/app/pointer.h"
+#include "ui/app/start_up.h"
+
+namespace kevo::ui::testing {
+namespace {
+
+const QString kExe = "/opt/payroll/kevo";
+
+using AppStartTest = AppTest;
+
+TEST_F(AppStartTest, StartsOnAnEmptyDirectoryCreatingTheThreeFiles) {
+  FixedGuards guards(true, false);
+  auto main = StartUp(session, guards, kExe, dir.path());
+  ASSERT_NE(main, nullptr);
+  for (const char* file : {"KEVO.EMP", "KEVO.PRC", "KEVO.CFG"})
+    EXPECT_TRUE(QFileInfo::exists(DataPath(file))) << file;
+  EXPECT_EQ(main->windowTitle(), "Corvane");
+  EXPECT_EQ(session.helpFile, "/opt/payroll/KEVO.Hlp");
+  EXPECT_EQ(QDir::currentPath(), QDir(dir.path()).canonicalPath());
+  EXPECT_EQ(session.data.files.dir, QDir(dir.path()).canonicalPath().toStdString());
+  EXPECT_FALSE(session.Busy);
+  EXPECT_FALSE(HourglassShown());
+  ASSERT_NE(session.OpenChild, nullptr);
+  EXPECT_EQ(session.OpenChild->objectName(), "OpenScreen");
+  EXPECT_FALSE(main->MenuItem("Version")->isEnabled());
+  EXPECT_TRUE(dialogs.messages().empty());
+  EXPECT_TRUE(main->isVisible());
+  SaveScreenshot(main.get(), "app_main_window_with_splash");
+}
+
+TEST_F(AppStartTest, DataDirectoryFromTheCommandLine) {
+  QTemporaryDir start;
+  ASSERT_TRUE(QDir::setCurrent(start.path()));
+  struct Case {
+    QString commandLine;
+    QString dataDir;  // where the files must appear
+  } cases[] = {
+      {dir.path(), dir.path()},                 // no trailing slash
+      {dir.path() + "/", dir.path()},
+      {dir.path() + "/missing", start.path()},  // ignored without a word
+      {"", start.path()},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(QDir::setCurrent(start.path()));
+    Session s;
+    ScriptedDialogs quiet;
+    s.dialogs = &quiet;
+    s.printer = &printer;
+    s.help = &help;
+    s.clock = &clock;
+    s.beep = [] {};
+    FixedGuards guards(true, false);
+    auto main = StartUp(s, guards, kExe, c.commandLine);
+    ASSERT_NE(main, nullptr) << c.commandLine.toStdString();
+    EXPECT_EQ(QDir::currentPath(), QDir(c.dataDir).canonicalPath()) << c.commandLine.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(QDir(c.dataDir).filePath("KEVO.PRC"))) << c.commandLine.toStdString();
+    EXPECT_TRUE(quiet.messages().empty());
+  }
+}
+
+TEST_F(AppStartTest, GuardsStopTheProgramBeforeAnyWindowInTheirOrder) {
+  struct Case {
+    bool alone;
+    bool w2;
+    QString exe;
+    QString message;
+  } cases[] = {
+      {false, false, kExe, "KEVO already open."},
+      {false, true, kExe, "KEVO already open."},  // the first guard speaks first
+      {true, true, kExe, "Close W2 Printing."},
+      {false, false, "/usr/local/bin/payroll", "PAYROLL already open."},
+  };
+  for (const Case& c : cases) {
+    ScriptedDialogs asked;
+    session.dialogs = &asked;
+    asked.QueueContinue();
+    FixedGuards guards(c.alone, c.w2);
+    auto main = StartUp(session, guards, c.exe, dir.path());
+    EXPECT_EQ(main, nullptr);
+    ASSERT_EQ(asked.messages().size(), 1u);
+    EXPECT_EQ(asked.messages()[0].text, c.message);
+    EXPECT_FALSE(asked.messages()[0].yesNo);
+    EXPECT_FALSE(QFileInfo::exists(DataPath("KEVO.PRC")));  // nothing was loaded
+    session.dialogs = &dialogs;
+  }
+}
+
+TEST_F(AppStartTest, SplashWarnsOnlyWhenTheClockIsInTheYearAfterTheTaxTables) {
+  std::setlocale(LC_TIME, "C");
+  for (int year : {1995, 1996, 1997}) {
+    ScriptedDialogs asked;
+    session.dialogs = &asked;
+    clock.Set({year, 1, 15});
+    bool busyWhenAsked = false;
+    asked.OnAsk([&] { busyWhenAsked = session.Busy; });
+    if (year == 1996) asked.QueueContinue();
+    beeps = 0;
+    FixedGuards guards(true, false);
+    auto main = StartUp(session, guards, kExe, dir.path());
+    ASSERT_NE(main, nullptr);
+    if (year != 1996) {
+      EXPECT_TRUE(asked.messages().empty()) << year;
+      EXPECT_EQ(beeps, 0);
+    } else {
+      ASSERT_EQ(asked.messages().size(), 1u);
+      EXPECT_EQ(asked.messages()[0].text,
+                "Computer date: 1/15/96\nWarning! This program contains 1995 tax tables.");
+      EXPECT_FALSE(asked.messages()[0].yesNo);
+      EXPECT_TRUE(asked.messages()[0].tall);
+      EXPECT_TRUE(busyWhenAsked);  // start-up is still running
+      EXPECT_EQ(beeps, 1);
+    }
+    session.dialogs = &dialogs;
+    main.reset();
+    session.data = PayrollData();  // let go of the paycheck file for the next year
+  }
+}
+
+// The start of a lock on fd held by someone else, without taking one.
+bool LockedByAnother(const QString& path) {
+  int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct flock query {};
+  query.l_type = F_WRLCK;
+  query.l_whence = SEEK_SET;
+  bool locked = fcntl(fd, F_OFD_GETLK, &query) == 0 && query.l_type != F_UNLCK;
+  close(fd);
+  return locked;
+}
+
+QString KevoExecutable() {
+  // The window program is built beside the command-line tool.
+  return QString::fromStdString(
+      (std::filesystem::path(KEVO_CLI_PATH).parent_path().parent_path() / "ui" / "kevo").string());
+}
+
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const QString& value) : name_(name) { qputenv(name, value.toLocal8Bit()); }
+  ~ScopedEnv() { qunsetenv(name_); }
+
+ private:
+  const char* name_;
+};
+
+TEST_F(AppStartTest, ASecondProgramOnTheSameDataStopsAtTheDataLock) {
+  ASSERT_TRUE(QFileInfo::exists(KevoExecutable())) << KevoExecutable().toStdString();
+  QTemporaryDir firstUser, secondUser;
+
+  // The first copy: the real program, as another user would run it.
+  QProcess first;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("KEVO_INSTANCE_DIR", firstUser.path());
+  first.setProcessEnvironment(env);
+  first.start(KevoExecutable(), {dir.path()});
+  ASSERT_TRUE(first.waitForStarted());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return LockedByAnother(DataPath("KEVO.PRC")); }, 30000))
+      << first.readAllStandardError().toStdString();
+
+  {
+    // This user passes the program lock but not the data lock.
+    ScopedEnv lockDir("KEVO_INSTANCE_DIR", secondUser.path());
+    PosixInstanceGuards guards("KEVO");
+    dialogs.QueueContinue();
+    auto main = StartUp(session, guards, KevoExecutable(), dir.path());
+    EXPECT_EQ(main, nullptr);
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text, "Data already in use.");
+    EXPECT_FALSE(dialogs.messages()[0].yesNo);
+    EXPECT_EQ(beeps, 1);
+  }
+  {
+    // The same user again: the program lock of the first copy stops it.
+    ScopedEnv lockDir("KEVO_INSTANCE_DIR", firstUser.path());
+    PosixInstanceGuards guards("KEVO");
+    dialogs.QueueContinue();
+    auto main = StartUp(session, guards, KevoExecutable(), dir.path());
+    EXPECT_EQ(main, nullptr);
+    ASSERT_EQ(dialogs.messages().size(), 2u);
+    EXPECT_EQ(dialogs.messages()[1].text, "KEVO already open.");
+  }
+
+  // The first copy was not disturbed.
+  EXPECT_EQ(first.state(), QProcess::Running);
+  EXPECT_TRUE(LockedByAnother(DataPath("KEVO.PRC")));
+  first.kill();
+  first.waitForFinished();
+}
+
+}  // namespace
+}  // namespace kevo::ui::testing
