@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "gui/support/modal.h"
+#include "gui/support/screenshot.h"
+#include "ui/app/session.h"
+#include "ui/dialogs/input_frm.h"
+#include "ui/dialogs/qt_dialog_service.h"
+
+namespace kevo::ui {
+namespace {
+
+using testing::WhenModal;
+
+class InputDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    session_ = std::make_unique<Session>();
+    session_->Busy = false;
+    // The main window's outer frame is 640 x 480 (9600 x 7200 twips).
+    main_.show();
+    main_.resize(640 - (main_.frameGeometry().width() - main_.width()),
+                 480 - (main_.frameGeometry().height() - main_.height()));
+    main_.move(0, 0);
+    service_ = std::make_unique<QtDialogService>(*session_, &main_);
+  }
+
+  QString Ask(const QString& defaultText, int maxLen, std::function<void(InputFrm*)> drive,
+              const QString& prompt = QStringLiteral("Check number?")) {
+    bool reached = false;
+    WhenModal([&](QWidget* dialog) {
+      auto* input = qobject_cast<InputFrm*>(dialog);
+      ASSERT_NE(input, nullptr);
+      reached = true;
+      drive(input);
+      if (input->isVisible()) {
+        ADD_FAILURE() << "the prompt is still up";
+        input->hide();
+      }
+    });
+    QString answer = service_->InputText(prompt, defaultText, maxLen);
+    EXPECT_TRUE(reached);
+    return answer;
+  }
+
+  // Types into the field the way a user does: to the focused widget.
+  static void Type(InputFrm* input, const QString& text) { QTest::keyClicks(testing::FocusOf(input), text); }
+  static void Key(InputFrm* input, Qt::Key key) { QTest::keyClick(testing::FocusOf(input), key); }
+
+  QWidget main_;
+  std::unique_ptr<Session> session_;
+  std::unique_ptr<QtDialogService> service_;
+};
+
+TEST_F(InputDialog, Answers) {
+  struct Case {
+    const char* defaultText;
+    int maxLen;
+    const char* typed;  // then Enter
+    const char* answer;
+  };
+  const Case cases[] = {
+      {"", 10, "  abc  ", "ABC"},    // blanks around go, upper case
+      {"old", 10, "new", "NEW"},     // the default is selected: typing replaces it
+      {"1042", 5, "", "1042"},       // Enter keeps the default
+      {"", 3, "abcdef", "ABC"},      // no more than maxLen can be typed
+      {"", 0, "a longer answer than any limit would take", "A LONGER ANSWER THAN ANY LIMIT WOULD TAKE"},
+      {"", 10, "   ", ""},           // an empty answer is the same as Cancel
+      {"a:\\", 20, "", "A:\\"},
+  };
+  for (const Case& c : cases) {
+    QString answer = Ask(QString::fromLatin1(c.defaultText), c.maxLen, [&](InputFrm* input) {
+      Type(input, QString::fromLatin1(c.typed));
+      Key(input, Qt::Key_Return);
+    });
+    EXPECT_EQ(answer, QString::fromLatin1(c.answer)) << c.typed;
+  }
+}
+
+TEST_F(InputDialog, CancelGivesTheEmptyText) {
+  EXPECT_EQ(Ask(QStringLiteral("1042"), 5, [](InputFrm* input) {
+              Type(input, QStringLiteral("77"));
+              Key(input, Qt::Key_Escape);
+            }),
+            QString());
+  EXPECT_EQ(Ask(QStringLiteral("1042"), 5, [](InputFrm* input) {
+              QTest::mouseClick(input->findChild<QPushButton*>(QStringLiteral("CmdCancel")), Qt::LeftButton);
+            }),
+            QString());
+  EXPECT_EQ(Ask(QStringLiteral("ok"), 5, [](InputFrm* input) {
+              QTest::mouseClick(input->findChild<QPushButton*>(QStringLiteral("CmdOk")), Qt::LeftButton);
+            }),
+            QStringLiteral("OK"));
+}
+
+TEST_F(InputDialog, LayoutFocusAndBusy) {
+  const QString prompt = QStringLiteral("Back up to which drive\nor directory?");
+  bool busyWhileUp = false;
+  Ask(QStringLiteral("A:\\"), 40, [&](InputFrm* input) {
+    busyWhileUp = session_->Busy;
+    // Twips / 15: 3960 x 2745 -> 264 x 183.
+    EXPECT_EQ(input->size(), QSize(264, 183));
+    EXPECT_EQ(input->windowTitle(), QStringLiteral("KEVO"));
+    EXPECT_EQ(input->InputLbl()->geometry(), QRect(8, 16, 177, 113));   // 120, 240, 2655, 1695
+    EXPECT_EQ(input->InputTxt()->geometry(), QRect(8, 136, 177, 24));   // 120, 2040, 2655, 360
+    auto* ok = input->findChild<QPushButton*>(QStringLiteral("CmdOk"));
+    auto* cancel = input->findChild<QPushButton*>(QStringLiteral("CmdCancel"));
+    EXPECT_EQ(ok->geometry(), QRect(192, 16, 65, 25));                  // 2880, 240, 975, 375
+    EXPECT_EQ(cancel->geometry(), QRect(192, 48, 65, 25));              // 2880, 720, 975, 375
+    EXPECT_EQ(input->findChild<QLabel*>(QStringLiteral("Image1"))->geometry(), QRect(208, 128, 32, 32));
+    EXPECT_EQ(ok->text(), QStringLiteral("&OK"));
+    EXPECT_EQ(cancel->text(), QStringLiteral("&Cancel"));
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_EQ(input->palette().color(QPalette::Window), QColor(192, 192, 192));
+    EXPECT_EQ(input->InputLbl()->text(), prompt);
+    EXPECT_EQ(input->InputTxt()->maxLength(), 40);
+    EXPECT_EQ(input->focusWidget(), input->InputTxt());
+    EXPECT_EQ(input->InputTxt()->selectedText(), QStringLiteral("A:\\"));
+    testing::SaveScreenshot(input, QStringLiteral("input"));
+    Key(input, Qt::Key_Escape);
+  }, prompt);
+  EXPECT_TRUE(busyWhileUp);
+  EXPECT_FALSE(session_->Busy);
+}
+
+TEST_F(InputDialog, PlacedOverTheMainWindow) {
+  const QRect screen = main_.screen()->geometry();
+  ASSERT_EQ(screen.height(), 800) << "the placement below assumes the offscreen 800-pixel screen";
+  ASSERT_EQ(main_.frameGeometry().width(), 640);
+  Ask(QString(), 5, [&](InputFrm* input) {
+    // Left (9600 - 3960) \ 2 = 2820 twips -> 188;
+    // top ((12000 - 2745) \ 2) * 0.75 = 4627 * 0.75 = 3470.25 twips -> 231.
+    EXPECT_EQ(input->pos(), screen.topLeft() + QPoint(188, 231));
+    Key(input, Qt::Key_Escape);
+  });
+}
+
+}  // namespace
+}  // namespace kevo::ui

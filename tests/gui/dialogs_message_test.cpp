@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "gui/support/modal.h"
+#include "gui/support/screenshot.h"
+#include "ui/app/session.h"
+#include "ui/dialogs/msg_frm.h"
+#include "ui/dialogs/qt_dialog_service.h"
+
+namespace kevo::ui {
+namespace {
+
+using testing::FocusOf;
+using testing::WhenModal;
+
+class MessageDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    session_ = std::make_unique<Session>();
+    session_->Busy = false;
+    // The main window's outer frame is 640 x 480 (9600 x 7200 twips).
+    main_.show();
+    main_.resize(640 - (main_.frameGeometry().width() - main_.width()),
+                 480 - (main_.frameGeometry().height() - main_.height()));
+    main_.move(0, 0);
+    service_ = std::make_unique<QtDialogService>(*session_, &main_);
+  }
+
+  // Shows a message; drive runs while it is up.
+  bool Show(bool yesNo, std::function<void(MsgFrm*)> drive, const QString& text = QStringLiteral("Save changes?"),
+            bool tall = false) {
+    bool reached = false;
+    WhenModal([&](QWidget* dialog) {
+      auto* msg = qobject_cast<MsgFrm*>(dialog);
+      ASSERT_NE(msg, nullptr);
+      reached = true;
+      drive(msg);
+      if (msg->isVisible()) {  // the test left it up: end it so the run goes on
+        ADD_FAILURE() << "the message is still up";
+        msg->hide();
+      }
+    });
+    bool answer = service_->ShowMessage(text, yesNo, tall);
+    EXPECT_TRUE(reached);
+    return answer;
+  }
+
+  static void Key(MsgFrm* msg, Qt::Key key) { QTest::keyClick(FocusOf(msg), key); }
+  static void Char(MsgFrm* msg, char c) { QTest::keyClick(FocusOf(msg), c); }
+
+  QWidget main_;
+  std::unique_ptr<Session> session_;
+  std::unique_ptr<QtDialogService> service_;
+};
+
+TEST_F(MessageDialog, QuestionKeys) {
+  struct Case {
+    const char* keys;  // '\r' Enter, '\x1b' Escape, ' ' Space, '\t' Tab
+    bool answer;
+  };
+  const Case cases[] = {
+      {"Y", true}, {"y", true}, {"N", false}, {"n", false},
+      {"\r", false},   // the focus starts on No
+      {" ", false},
+      {"\x1b", false},
+      {"\tY", true},
+      {"\t\r", true},  // Tab goes from No to Yes
+      {"cY", true},    // C has no button here: the question stays
+  };
+  for (const Case& c : cases) {
+    bool answer = Show(true, [&](MsgFrm* msg) {
+      for (const char* k = c.keys; *k != '\0'; ++k) {
+        switch (*k) {
+          case '\r': Key(msg, Qt::Key_Return); break;
+          case '\x1b': Key(msg, Qt::Key_Escape); break;
+          case '\t': Key(msg, Qt::Key_Tab); break;
+          case ' ': Key(msg, Qt::Key_Space); break;
+          default: Char(msg, *k); break;
+        }
+      }
+    });
+    EXPECT_EQ(answer, c.answer) << c.keys;
+  }
+}
+
+TEST_F(MessageDialog, ButtonsByMouse) {
+  EXPECT_TRUE(Show(true, [](MsgFrm* msg) { QTest::mouseClick(msg->CmdYes(), Qt::LeftButton); }));
+  EXPECT_FALSE(Show(true, [](MsgFrm* msg) { QTest::mouseClick(msg->CmdNo(), Qt::LeftButton); }));
+  EXPECT_FALSE(Show(false, [](MsgFrm* msg) { QTest::mouseClick(msg->CmdCont(), Qt::LeftButton); }));
+}
+
+TEST_F(MessageDialog, NoticeIsAlwaysFalse) {
+  // Y, N and Escape have no button on a notice: it stays up until C,
+  // Enter or Space presses Continue.
+  const char* endings[] = {"C", "c", "\r", " ", "YC", "NC", "\x1b" "C", "yn\r"};
+  for (const char* keys : endings) {
+    bool stayedUp = true;
+    bool answer = Show(false, [&](MsgFrm* msg) {
+      for (const char* k = keys; *k != '\0'; ++k) {
+        if (*k == '\r') Key(msg, Qt::Key_Return);
+        else if (*k == '\x1b') Key(msg, Qt::Key_Escape);
+        else if (*k == ' ') Key(msg, Qt::Key_Space);
+        else Char(msg, *k);
+        if (k[1] != '\0' && !msg->isVisible()) stayedUp = false;
+      }
+    });
+    EXPECT_FALSE(answer) << keys;
+    EXPECT_TRUE(stayedUp) << keys;
+  }
+}
+
+TEST_F(MessageDialog, NormalLayoutAndFirstFocus) {
+  Show(true, [](MsgFrm* msg) {
+    // Twips / 15: 3975 x 1200 -> 265 x 80.
+    EXPECT_EQ(msg->size(), QSize(265, 80));
+    EXPECT_EQ(msg->windowTitle(), QStringLiteral("KEVO"));
+    EXPECT_EQ(msg->MsgLbl()->geometry(), QRect(16, 8, 233, 25));   // 240, 120, 3495, 375
+    EXPECT_EQ(msg->CmdYes()->geometry(), QRect(48, 48, 81, 25));   // 720, 720, 1215, 375
+    EXPECT_EQ(msg->CmdNo()->geometry(), QRect(136, 48, 81, 25));   // 2040, 720, 1215, 375
+    EXPECT_EQ(msg->findChild<QLabel*>(QStringLiteral("Image1"))->geometry(), QRect(228, 44, 32, 32));
+    EXPECT_TRUE(msg->MsgLbl()->alignment() & Qt::AlignHCenter);
+    EXPECT_EQ(msg->MsgLbl()->text(), QStringLiteral("Save changes?"));
+    EXPECT_TRUE(msg->CmdYes()->isVisible());
+    EXPECT_TRUE(msg->CmdNo()->isVisible());
+    EXPECT_FALSE(msg->CmdCont()->isVisible());
+    EXPECT_EQ(msg->CmdYes()->text(), QStringLiteral("&Yes"));
+    EXPECT_EQ(msg->CmdNo()->text(), QStringLiteral("&No"));
+    EXPECT_EQ(msg->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(msg->focusWidget(), msg->CmdNo());
+    testing::SaveScreenshot(msg, QStringLiteral("message_yes_no"));
+    msg->CmdNo()->click();
+  });
+  Show(false, [](MsgFrm* msg) {
+    EXPECT_FALSE(msg->CmdYes()->isVisible());
+    EXPECT_FALSE(msg->CmdNo()->isVisible());
+    EXPECT_TRUE(msg->CmdCont()->isVisible());
+    EXPECT_EQ(msg->CmdCont()->geometry(), QRect(88, 48, 89, 25));  // 1320, 720, 1335, 375
+    EXPECT_EQ(msg->CmdCont()->text(), QStringLiteral("Continue"));
+    EXPECT_EQ(msg->focusWidget(), msg->CmdCont());
+    testing::SaveScreenshot(msg, QStringLiteral("message_continue"));
+    msg->CmdCont()->click();
+  }, QStringLiteral("Employee saved."));
+}
+
+TEST_F(MessageDialog, TallLayout) {
+  const QString text = QStringLiteral("Delete this employee?\nTheir paychecks stay in the paycheck file.");
+  Show(true, [&](MsgFrm* msg) {
+    // 1200 + 360 = 1560 twips high -> 104; buttons at 720 + 360 = 1080 -> 72.
+    EXPECT_EQ(msg->size(), QSize(265, 104));
+    EXPECT_EQ(msg->CmdYes()->y(), 72);
+    EXPECT_EQ(msg->CmdNo()->y(), 72);
+    EXPECT_EQ(msg->CmdCont()->y(), 72);
+    EXPECT_EQ(msg->findChild<QLabel*>(QStringLiteral("Image1"))->y(), 68);  // 660 + 360 = 1020
+    EXPECT_EQ(msg->MsgLbl()->geometry(), QRect(16, 8, 233, 49));             // height 375 + 360 = 735
+    EXPECT_TRUE(msg->MsgLbl()->alignment() & Qt::AlignLeft);
+    EXPECT_FALSE(msg->MsgLbl()->alignment() & Qt::AlignHCenter);
+    EXPECT_EQ(msg->MsgLbl()->text(), text);
+    testing::SaveScreenshot(msg, QStringLiteral("message_tall"));
+    Char(msg, 'N');
+  }, text, true);
+}
+
+TEST_F(MessageDialog, PlacedOverTheMainWindow) {
+  const QRect screen = main_.screen()->geometry();
+  ASSERT_EQ(screen.height(), 800) << "the placements below assume the offscreen 800-pixel screen";
+  ASSERT_EQ(main_.frameGeometry().width(), 640);
+  Show(true, [&](MsgFrm* msg) {
+    // Left (9600 - 3975) \ 2 = 2812 twips -> 187; top ((12000 - 1200) \ 2) * 0.75 = 4050 -> 270.
+    EXPECT_EQ(msg->pos(), screen.topLeft() + QPoint(187, 270));
+    Char(msg, 'N');
+  });
+  Show(true, [&](MsgFrm* msg) {
+    // Tall: ((12000 - 1560) \ 2) * 0.75 = 3915 twips -> 261.
+    EXPECT_EQ(msg->pos(), screen.topLeft() + QPoint(187, 261));
+    Char(msg, 'N');
+  }, QStringLiteral("x"), true);
+}
+
+TEST_F(MessageDialog, BusyWhileUpThenAsBefore) {
+  for (bool before : {false, true}) {
+    session_->Busy = before;
+    bool busyWhileUp = false;
+    Show(true, [&](MsgFrm* msg) {
+      busyWhileUp = session_->Busy;
+      Char(msg, 'Y');
+    });
+    EXPECT_TRUE(busyWhileUp);
+    EXPECT_EQ(session_->Busy, before);
+  }
+}
+
+TEST_F(MessageDialog, YesCaptionLastsOneDisplay) {
+  service_->PrepareYesCaption(QStringLiteral("&Ok"));
+  EXPECT_TRUE(Show(true, [](MsgFrm* msg) {
+    EXPECT_EQ(msg->CmdYes()->text(), QStringLiteral("&Ok"));
+    Char(msg, 'Y');  // Y still answers Yes
+  }, QStringLiteral("Net pay is negative.")));
+  Show(true, [](MsgFrm* msg) {
+    EXPECT_EQ(msg->CmdYes()->text(), QStringLiteral("&Yes"));
+    Char(msg, 'N');
+  });
+}
+
+TEST_F(MessageDialog, SelfAnswerLastsOneDisplay) {
+  service_->PrepareSelfAnswer();
+  Show(true, [](MsgFrm* msg) {
+    auto* timer = msg->findChild<QTimer*>(QStringLiteral("Timer1"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 6000);
+    Char(msg, 'Y');
+  });
+  Show(true, [](MsgFrm* msg) {
+    EXPECT_FALSE(msg->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+    Char(msg, 'N');
+  });
+}
+
+TEST_F(MessageDialog, SelfAnswerPressesNo) {
+  service_->SetSelfAnswerInterval(20);
+  service_->PrepareSelfAnswer();
+  bool shown = false;
+  WhenModal([&](QWidget* dialog) { shown = dialog->isVisible(); });  // no key: the timer answers
+  EXPECT_FALSE(service_->ShowMessage(QStringLiteral("Include ex-employees?"), true, false));
+  EXPECT_TRUE(shown);
+
+  service_->PrepareSelfAnswer();
+  EXPECT_TRUE(Show(true, [](MsgFrm* msg) { Char(msg, 'Y'); }));  // a key before the timer wins
+}
+
+}  // namespace
+}  // namespace kevo::ui

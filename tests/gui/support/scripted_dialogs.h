@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "ui/dialogs/dialog_service.h"
+
+namespace kevo::ui::testing {
+
+// A dialog service for window tests: answers ShowMessage and InputText from
+// a queue the test fills, and records everything that was asked. A call
+// with no answer queued, or with an answer of the wrong kind (Yes to a
+// Continue notice, text to a message), fails the running test.
+class ScriptedDialogs : public DialogService {
+ public:
+  struct Message {
+    QString text;
+    bool yesNo = false;
+    bool tall = false;
+    QString yesCaption;       // "&Yes" unless prepared otherwise
+    bool selfAnswer = false;  // prepared to answer by itself
+  };
+  struct Prompt {
+    QString prompt;
+    QString defaultText;
+    int maxLen = 0;
+  };
+
+  // Answers, taken in order.
+  void QueueYes();
+  void QueueNo();
+  void QueueContinue();
+  // Typed into the field (cut at maxLen as the field would) and OK pressed.
+  void QueueText(const QString& typed);
+  void QueueCancel();
+  // A message prepared to answer by itself is left alone: it answers No.
+  void QueueTimeout();
+
+  // Runs at each call before it is answered, e.g. to look at Busy.
+  void OnAsk(std::function<void()> hook) { onAsk_ = std::move(hook); }
+
+  const std::vector<Message>& messages() const { return messages_; }
+  const std::vector<Prompt>& prompts() const { return prompts_; }
+  std::size_t pending() const { return answers_.size(); }
+
+  bool ShowMessage(const QString& text, bool yesNo, bool tall = false) override;
+  QString InputText(const QString& prompt, const QString& defaultText, int maxLen) override;
+  void PrepareYesCaption(const QString& caption) override { yesCaption_ = caption; }
+  void PrepareSelfAnswer() override { selfAnswer_ = true; }
+
+ private:
+  enum class Kind { kYes, kNo, kContinue, kText, kCancel, kTimeout };
+  struct Answer {
+    Kind kind;
+    QString text;
+  };
+  bool Take(Answer& answer, const QString& asked);
+
+  std::deque<Answer> answers_;
+  std::vector<Message> messages_;
+  std::vector<Prompt> prompts_;
+  std::function<void()> onAsk_;
+  QString yesCaption_;
+  bool selfAnswer_ = false;
+};
+
+}  // namespace kevo::ui::testing
