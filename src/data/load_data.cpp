@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "data/journal.h"
 #include "data/payroll_data.h"
 
 namespace kevo {
@@ -154,11 +155,58 @@ Status LoadPaycheckIndex(PayrollData& into) {
   return Status::Ok();
 }
 
+// A journal left behind means a change of the paycheck file in place was cut
+// off. Under the paycheck lock (a journal of a copy that is still running is
+// not ours to touch), a whole journal puts the old bytes back; a torn one
+// belongs to a change that never began and is only removed. Read-only, the
+// files are not changed: a torn journal is ignored, a whole one refused.
+Status RecoverJournal(const PayrollData& data, bool readOnly) {
+  const std::string& journal = data.files.Journal();
+  struct stat st {};
+  if (::stat(journal.c_str(), &st) != 0) {
+    if (errno == ENOENT) return Status::Ok();
+    return {StatusCode::kUnreadable, "Cannot read " + journal + ": " + std::strerror(errno)};
+  }
+  const std::string& paychecks = data.files.Paychecks();
+  if (::stat(paychecks.c_str(), &st) != 0) {
+    return {StatusCode::kUnreadable,
+            journal + " holds an unfinished change of " + paychecks + ", which cannot be found."};
+  }
+  RecordFile file;
+  if (Status s = RecordFile::Open(paychecks, PaycheckRecord::kSize,
+                                  readOnly ? RecordFile::Access::kReadOnly : RecordFile::Access::kReadWrite,
+                                  readOnly ? RecordFile::Lock::kShared : RecordFile::Lock::kExclusive, false, file,
+                                  *data.io);
+      !s.ok()) {
+    return s;
+  }
+  JournalState state = JournalState::kNone;
+  JournalImage image;
+  if (Status s = ReadJournal(journal, *data.io, state, image); !s.ok()) return s;
+  if (state == JournalState::kNone) return Status::Ok();
+  if (readOnly) {
+    if (state == JournalState::kTorn) return Status::Ok();
+    return {StatusCode::kRefused, paychecks + " has an unfinished change (" + journal +
+                                      "); open the data directory for writing once to roll it back."};
+  }
+  if (state == JournalState::kValid) {
+    // A change never shortens the file; a shorter one is not the file the
+    // journal was written for.
+    if (file.Length() < image.fileLength) {
+      return {StatusCode::kUnreadable, journal + " does not belong to " + paychecks + "; both are left as they are."};
+    }
+    if (Status s = ApplyJournal(file, image); !s.ok()) return s;
+  }
+  if (Status s = RemoveJournal(journal, *data.io); !s.ok()) return s;
+  return file.Close();
+}
+
 }  // namespace
 
 Status LoadData(PayrollData& data, const LoadOptions& options) {
   // The previous load's handle would conflict with the new lock.
   data.PaycheckFile.Close();
+  if (Status s = RecoverJournal(data, options.readOnly); !s.ok()) return s;
   if (Status s = CheckCapacities(data.files); !s.ok()) return s;
 
   PayrollData loaded;

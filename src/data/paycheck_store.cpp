@@ -1,19 +1,32 @@
+#include <algorithm>
+#include <cstring>
+
+#include "data/journal.h"
 #include "data/payroll_data.h"
 
 namespace kevo {
 
 namespace {
 
-Status ReadRecord(const PayrollData& data, int k, PaycheckRecord& out) {
-  std::array<std::uint8_t, PaycheckRecord::kSize> bytes{};
-  if (Status s = data.PaycheckFile.Read(k, bytes); !s.ok()) return s;
-  out = Decode<PaycheckRecord>(bytes);
-  return Status::Ok();
+constexpr std::size_t kRecordSize = PaycheckRecord::kSize;
+constexpr std::size_t kCheckNoOffset = FieldOffset<PaycheckRecord>("CheckNo");
+constexpr std::size_t kDateOffset = FieldOffset<PaycheckRecord>("CheckDate");
+
+std::int64_t OffsetOf(int k) { return static_cast<std::int64_t>(k - 1) * static_cast<std::int64_t>(kRecordSize); }
+std::size_t Bytes(int records) { return static_cast<std::size_t>(records) * kRecordSize; }
+
+// The two fields that place a record in the file's order, straight from its
+// bytes: a move compares with many records and needs nothing else of them.
+PaycheckRecord OrderKey(const std::uint8_t* record) {
+  PaycheckRecord key;
+  std::memcpy(key.CheckNo.Bytes().data(), record + kCheckNoOffset, key.CheckNo.Bytes().size());
+  std::memcpy(&key.CheckDate, record + kDateOffset, sizeof key.CheckDate);
+  return key;
 }
 
-Status WriteRecord(PayrollData& data, int k, const PaycheckRecord& record) {
-  const auto bytes = Encode(record);
-  return data.PaycheckFile.Write(k, bytes);
+Status ReadRecords(const PayrollData& data, int first, int last, std::vector<std::uint8_t>& out) {
+  out.resize(Bytes(last - first + 1));
+  return data.PaycheckFile.Read(first, out, last - first + 1);
 }
 
 Status CheckPosition(const PayrollData& data, int k) {
@@ -24,25 +37,16 @@ Status CheckPosition(const PayrollData& data, int k) {
   return Status::Ok();
 }
 
-void SetIndex(PayrollData& data, int k, const PaycheckRecord& record) {
-  data.PaycheckIndex[static_cast<std::size_t>(k)] = {record.SSN, record.CheckDate};
+// A record written wholly past the end of the file needs no journal: cut
+// short, it leaves less than a whole record, which no count includes, and it
+// cannot leave a check twice. A failure cuts the file back to its length.
+Status AppendRecord(RecordFile& file, std::int64_t offset, std::span<const std::uint8_t> record) {
+  const std::int64_t length = file.Length();
+  Status s = file.WriteAt(offset, record);
+  if (s.ok()) s = file.Flush();
+  if (!s.ok() && file.Truncate(length).ok()) file.Flush();
+  return s;
 }
-
-// What a failed move leaves in memory is put back, so the index never
-// disagrees with a count or capacity it was not built for.
-struct IndexSnapshot {
-  explicit IndexSnapshot(const PayrollData& d)
-      : index(d.PaycheckIndex), count(d.PaycheckCount), capacity(d.PaycheckCapacity) {}
-  Status Restore(PayrollData& d, Status failure) {
-    d.PaycheckIndex = std::move(index);
-    d.PaycheckCount = count;
-    d.PaycheckCapacity = capacity;
-    return failure;
-  }
-  std::vector<PaycheckIndexEntry> index;
-  int count;
-  int capacity;
-};
 
 }  // namespace
 
@@ -53,16 +57,30 @@ bool PaycheckPrecedes(const PaycheckRecord& a, const PaycheckRecord& b) {
 
 Status ReadPaycheck(const PayrollData& data, int k, PaycheckRecord& out) {
   if (Status s = CheckPosition(data, k); !s.ok()) return s;
-  return ReadRecord(data, k, out);
+  std::array<std::uint8_t, kRecordSize> bytes{};
+  if (Status s = data.PaycheckFile.Read(k, bytes); !s.ok()) return s;
+  out = Decode<PaycheckRecord>(bytes);
+  return Status::Ok();
 }
 
 Status WritePaycheck(PayrollData& data, int k, const PaycheckRecord& record) {
   if (Status s = CheckPosition(data, k); !s.ok()) return s;
-  if (Status s = WriteRecord(data, k, record); !s.ok()) return s;
-  SetIndex(data, k, record);
+  std::vector<std::uint8_t> before;
+  if (Status s = ReadRecords(data, k, k, before); !s.ok()) return s;
+  const auto after = Encode(record);
+  if (Status s = ChangeInPlace(data.PaycheckFile, data.files.Journal(), OffsetOf(k), before, after, *data.io);
+      !s.ok()) {
+    return s;
+  }
+  data.PaycheckIndex[static_cast<std::size_t>(k)] = {record.SSN, record.CheckDate};
   return Status::Ok();
 }
 
+// The check moves past every neighbour it now follows (towards the end) or
+// precedes (towards the start), each moved record taking the place next to
+// it, as a walk of one record at a time would leave them. The walk is done
+// in memory over the one range it can reach, and the range is written once,
+// through the journal. Memory changes only once the file has.
 Status StorePaycheck(PayrollData& data, PaycheckRecord& record, bool adding, int& position) {
   if (!data.PaycheckFile.IsOpen()) return {StatusCode::kRefused, "The paycheck file is not open."};
   if (data.CurrentEmployee < 1 || data.CurrentEmployee > data.EmployeeCount) {
@@ -72,55 +90,87 @@ Status StorePaycheck(PayrollData& data, PaycheckRecord& record, bool adding, int
   if (!adding) {
     if (Status s = CheckPosition(data, position); !s.ok()) return s;
   }
-  IndexSnapshot snapshot(data);
-  int pos = position;
+  const int count = adding ? data.PaycheckCount + 1 : data.PaycheckCount;
+  const int start = adding ? count : position;
+
+  // Only neighbours of the same date can be passed or not depending on their
+  // check numbers; a later date always stops a move towards the end, an
+  // earlier one a move towards the start. The index's dates bound the range.
+  const auto& index = data.PaycheckIndex;
+  int lo = start;
+  int hi = start;
+  while (hi < count && index[static_cast<std::size_t>(hi) + 1].CheckDate <= record.CheckDate) ++hi;
+  while (lo > 1 && index[static_cast<std::size_t>(lo) - 1].CheckDate >= record.CheckDate) --lo;
+  std::vector<std::uint8_t> range;
+  if (Status s = ReadRecords(data, lo, hi, range); !s.ok()) return s;
+  auto at = [&](int k) { return range.data() + Bytes(k - lo); };
+
+  int pos = start;
+  while (pos < hi && PaycheckPrecedes(OrderKey(at(pos + 1)), record)) ++pos;
+  if (pos == start) {
+    while (pos > lo && PaycheckPrecedes(record, OrderKey(at(pos - 1)))) --pos;
+  }
+
+  PaycheckRecord stored = record;
+  stored.SSN = data.EmployeeTable[static_cast<std::size_t>(data.CurrentEmployee)].SSN;
+  const auto encoded = Encode(stored);
+  const int first = std::min(pos, start);
+  const int last = std::max(pos, start);
+  const std::span<const std::uint8_t> before(at(first), Bytes(last - first + 1));
+  std::vector<std::uint8_t> after(before.begin(), before.end());
+  if (pos > start) std::memmove(after.data(), after.data() + kRecordSize, Bytes(pos - start));
+  if (pos < start) std::memmove(after.data() + kRecordSize, after.data(), Bytes(start - pos));
+  std::copy(encoded.begin(), encoded.end(), after.begin() + static_cast<std::ptrdiff_t>(Bytes(pos - first)));
+
+  const bool pastEnd = first == last && data.PaycheckFile.Length() <= OffsetOf(pos);
+  Status written = pastEnd ? AppendRecord(data.PaycheckFile, OffsetOf(pos), after)
+                           : ChangeInPlace(data.PaycheckFile, data.files.Journal(), OffsetOf(first), before, after,
+                                           *data.io);
+  if (!written.ok()) return written;
+
+  auto& idx = data.PaycheckIndex;
+  if (pos > start) {
+    std::copy(idx.begin() + start + 1, idx.begin() + pos + 1, idx.begin() + start);
+  } else if (pos < start) {
+    std::copy_backward(idx.begin() + pos, idx.begin() + start, idx.begin() + start + 1);
+  }
+  idx[static_cast<std::size_t>(pos)] = {stored.SSN, stored.CheckDate};
   if (adding) {
-    ++data.PaycheckCount;
-    pos = data.PaycheckCount;
+    data.PaycheckCount = count;
     if (data.PaycheckCount == data.PaycheckCapacity) {
       data.PaycheckCapacity = data.PaycheckCapacity >= 32000 ? kMaxPaychecks : data.PaycheckCapacity + 500;
-      data.PaycheckIndex.resize(static_cast<std::size_t>(data.PaycheckCapacity) + 1);
+      idx.resize(static_cast<std::size_t>(data.PaycheckCapacity) + 1);
     }
   }
-  PaycheckRecord neighbour;
-  // Towards the end, past every check it now follows...
-  while (pos < data.PaycheckCount) {
-    if (Status s = ReadRecord(data, pos + 1, neighbour); !s.ok()) return snapshot.Restore(data, s);
-    if (!PaycheckPrecedes(neighbour, record)) break;
-    if (Status s = WriteRecord(data, pos, neighbour); !s.ok()) return snapshot.Restore(data, s);
-    data.PaycheckIndex[static_cast<std::size_t>(pos)] = data.PaycheckIndex[static_cast<std::size_t>(pos) + 1];
-    ++pos;
-  }
-  // ...or towards the start, past every check it now precedes.
-  while (pos > 1) {
-    if (Status s = ReadRecord(data, pos - 1, neighbour); !s.ok()) return snapshot.Restore(data, s);
-    if (!PaycheckPrecedes(record, neighbour)) break;
-    if (Status s = WriteRecord(data, pos, neighbour); !s.ok()) return snapshot.Restore(data, s);
-    data.PaycheckIndex[static_cast<std::size_t>(pos)] = data.PaycheckIndex[static_cast<std::size_t>(pos) - 1];
-    --pos;
-  }
-  record.SSN = data.EmployeeTable[static_cast<std::size_t>(data.CurrentEmployee)].SSN;
-  if (Status s = WriteRecord(data, pos, record); !s.ok()) return snapshot.Restore(data, s);
-  SetIndex(data, pos, record);
+  record = stored;
   position = pos;
   return Status::Ok();
 }
 
+// Every record behind the deleted one moves one place towards the start; the
+// last place becomes a free slot (a copy of the record that was there,
+// marked free), so the file keeps its length.
 Status DeletePaycheck(PayrollData& data, int& position) {
   if (Status s = CheckPosition(data, position); !s.ok()) return s;
-  IndexSnapshot snapshot(data);
-  --data.PaycheckCount;
-  PaycheckRecord last;
-  if (Status s = ReadRecord(data, position, last); !s.ok()) return snapshot.Restore(data, s);
-  for (int i = position; i <= data.PaycheckCount; ++i) {
-    data.PaycheckIndex[static_cast<std::size_t>(i)] = data.PaycheckIndex[static_cast<std::size_t>(i) + 1];
-    if (Status s = ReadRecord(data, i + 1, last); !s.ok()) return snapshot.Restore(data, s);
-    if (Status s = WriteRecord(data, i, last); !s.ok()) return snapshot.Restore(data, s);
+  const int count = data.PaycheckCount;
+  std::vector<std::uint8_t> before;
+  if (Status s = ReadRecords(data, position, count, before); !s.ok()) return s;
+  std::vector<std::uint8_t> after(before.size());
+  const std::size_t moved = Bytes(count - position);
+  std::memcpy(after.data(), before.data() + kRecordSize, moved);
+  std::memcpy(after.data() + moved, before.data() + moved, kRecordSize);
+  const std::int32_t freeSlot = PaycheckRecord::kFreeSlot;
+  std::memcpy(after.data() + moved + kDateOffset, &freeSlot, sizeof freeSlot);
+  if (Status s =
+          ChangeInPlace(data.PaycheckFile, data.files.Journal(), OffsetOf(position), before, after, *data.io);
+      !s.ok()) {
+    return s;
   }
-  // The freed last record keeps its length in the file, marked free.
-  last.CheckDate = PaycheckRecord::kFreeSlot;
-  if (Status s = WriteRecord(data, data.PaycheckCount + 1, last); !s.ok()) return snapshot.Restore(data, s);
-  SetIndex(data, data.PaycheckCount + 1, last);
+
+  auto& idx = data.PaycheckIndex;
+  std::copy(idx.begin() + position + 1, idx.begin() + count + 1, idx.begin() + position);
+  idx[static_cast<std::size_t>(count)].CheckDate = PaycheckRecord::kFreeSlot;
+  data.PaycheckCount = count - 1;
   if (position > data.PaycheckCount) position = data.PaycheckCount;
   return Status::Ok();
 }

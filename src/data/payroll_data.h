@@ -71,6 +71,9 @@ Status WritePaycheck(PayrollData& data, int k, const PaycheckRecord& record);
 // edited; out, where the check now stands.
 Status StorePaycheck(PayrollData& data, PaycheckRecord& record, bool adding, int& position);
 Status DeletePaycheck(PayrollData& data, int& position);
+// Gives every paycheck record and index entry of oldSsn the number newSsn, as
+// one change: after a crash either all of them carry it or none.
+Status ChangePaycheckSsn(PayrollData& data, std::int32_t oldSsn, std::int32_t newSsn);
 
 // True when a precedes b in the paycheck file's order.
 bool PaycheckPrecedes(const PaycheckRecord& a, const PaycheckRecord& b);

@@ -18,6 +18,7 @@ class FileIo {
   virtual int Close(int fd);
   virtual int Rename(const char* from, const char* to);
   virtual int Unlink(const char* path);
+  virtual int Truncate(int fd, off_t length);
   // Takes (or tests for) an open-file-description lock on the whole file.
   virtual int Lock(int fd, bool exclusive);
   virtual off_t Length(int fd);

@@ -42,6 +42,9 @@ class RecordFile {
   // count * RecordLength() bytes.
   Status Read(std::int64_t k, std::span<std::uint8_t> out, std::int64_t count = 1) const;
   Status Write(std::int64_t k, std::span<const std::uint8_t> in, std::int64_t count = 1);
+  // The same by byte offset, for ranges that need not be whole records.
+  Status ReadAt(std::int64_t offset, std::span<std::uint8_t> out) const;
+  Status WriteAt(std::int64_t offset, std::span<const std::uint8_t> in);
   Status Flush();
   // Cuts (or extends with zero bytes) the file to `length` bytes.
   Status Truncate(std::int64_t length);

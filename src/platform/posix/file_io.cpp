@@ -17,6 +17,7 @@ int FileIo::FSync(int fd) { return ::fsync(fd); }
 int FileIo::Close(int fd) { return ::close(fd); }
 int FileIo::Rename(const char* from, const char* to) { return std::rename(from, to); }
 int FileIo::Unlink(const char* path) { return ::unlink(path); }
+int FileIo::Truncate(int fd, off_t length) { return ::ftruncate(fd, length); }
 
 int FileIo::Lock(int fd, bool exclusive) {
   struct flock lock {};

@@ -1,0 +1,207 @@
+#include "data/journal.h"
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+namespace kevo {
+
+namespace {
+
+constexpr std::array<std::uint8_t, 8> kMark = {'K', 'E', 'V', 'O', 'P', 'R', 'J', 1};
+
+// A fast 64-bit checksum; it guards against torn writes, not against malice.
+class Checksum {
+ public:
+  void Add(std::span<const std::uint8_t> bytes) {
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, bytes.data() + i, sizeof word);
+      Mix(word);
+    }
+    for (; i < bytes.size(); ++i) Mix(bytes[i]);
+  }
+  std::uint64_t Value() const { return h_; }
+
+ private:
+  void Mix(std::uint64_t w) {
+    h_ ^= w;
+    h_ *= 0x9E3779B97F4A7C15ull;
+    h_ ^= h_ >> 32;
+  }
+  std::uint64_t h_ = 0xCBF29CE484222325ull;
+};
+
+void PutInt64(std::uint8_t* at, std::int64_t v) { std::memcpy(at, &v, sizeof v); }
+std::int64_t GetInt64(const std::uint8_t* at) {
+  std::int64_t v;
+  std::memcpy(&v, at, sizeof v);
+  return v;
+}
+
+std::uint64_t ChecksumOf(std::span<const std::uint8_t> header32, std::span<const std::uint8_t> saved) {
+  Checksum sum;
+  sum.Add(header32);
+  sum.Add(saved);
+  return sum.Value();
+}
+
+Status Failed(const std::string& what, const std::string& path) {
+  return {StatusCode::kWriteFailed, what + " " + path + ": " + std::strerror(errno)};
+}
+
+Status FlushDirectoryOf(const std::string& path, FileIo& io) {
+  const auto slash = path.rfind('/');
+  const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const int fd = io.Open(dir.c_str(), O_RDONLY | O_DIRECTORY, 0);
+  if (fd < 0) return Failed("Cannot open", dir);
+  const int synced = io.FSync(fd);
+  io.Close(fd);
+  if (synced != 0) return Failed("Cannot flush", dir);
+  return Status::Ok();
+}
+
+// Puts the old bytes back after a failed change. When the journal was
+// already removed it is written again first, so that the rollback, too, can
+// be interrupted safely.
+void RollBack(RecordFile& file, const std::string& journalPath, const JournalImage& image, bool journalGone,
+              FileIo& io) {
+  if (journalGone) WriteJournal(journalPath, image, io);
+  if (ApplyJournal(file, image).ok()) RemoveJournal(journalPath, io);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodeJournal(const JournalImage& image) {
+  std::vector<std::uint8_t> bytes(kJournalHeaderSize + image.bytes.size());
+  std::copy(kMark.begin(), kMark.end(), bytes.begin());
+  PutInt64(&bytes[8], image.fileLength);
+  PutInt64(&bytes[16], image.offset);
+  PutInt64(&bytes[24], static_cast<std::int64_t>(image.bytes.size()));
+  std::copy(image.bytes.begin(), image.bytes.end(), bytes.begin() + kJournalHeaderSize);
+  const std::uint64_t sum = ChecksumOf(std::span(bytes).first(32), image.bytes);
+  std::memcpy(&bytes[32], &sum, sizeof sum);
+  return bytes;
+}
+
+bool DecodeJournal(std::span<const std::uint8_t> bytes, JournalImage& image) {
+  if (bytes.size() < kJournalHeaderSize) return false;
+  if (!std::equal(kMark.begin(), kMark.end(), bytes.begin())) return false;
+  const std::int64_t fileLength = GetInt64(&bytes[8]);
+  const std::int64_t offset = GetInt64(&bytes[16]);
+  const std::int64_t count = GetInt64(&bytes[24]);
+  if (count < 0 || static_cast<std::uint64_t>(count) != bytes.size() - kJournalHeaderSize) return false;
+  // The saved bytes lie inside the file as it was.
+  if (fileLength < 0 || offset < 0 || offset > fileLength || count > fileLength - offset) return false;
+  const auto saved = bytes.subspan(kJournalHeaderSize);
+  std::uint64_t sum;
+  std::memcpy(&sum, &bytes[32], sizeof sum);
+  if (sum != ChecksumOf(bytes.first(32), saved)) return false;
+  image.fileLength = fileLength;
+  image.offset = offset;
+  image.bytes.assign(saved.begin(), saved.end());
+  return true;
+}
+
+Status ReadJournal(const std::string& path, FileIo& io, JournalState& state, JournalImage& image) {
+  state = JournalState::kNone;
+  const int fd = io.Open(path.c_str(), O_RDONLY, 0);
+  if (fd < 0) {
+    if (errno == ENOENT) return Status::Ok();
+    return {StatusCode::kUnreadable, "Cannot read " + path + ": " + std::strerror(errno)};
+  }
+  const off_t length = io.Length(fd);
+  std::vector<std::uint8_t> bytes(length > 0 ? static_cast<std::size_t>(length) : 0);
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = io.PRead(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      Status status(StatusCode::kUnreadable, "Cannot read " + path + ": " + std::strerror(errno));
+      io.Close(fd);
+      return status;
+    }
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  io.Close(fd);
+  bytes.resize(done);
+  state = DecodeJournal(bytes, image) ? JournalState::kValid : JournalState::kTorn;
+  return Status::Ok();
+}
+
+Status WriteJournal(const std::string& path, const JournalImage& image, FileIo& io) {
+  const auto bytes = EncodeJournal(image);
+  const int fd = io.Open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) return Failed("Cannot create", path);
+  auto fail = [&](Status status, bool open) {
+    if (open) io.Close(fd);
+    io.Unlink(path.c_str());
+    return status;
+  };
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = io.PWrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return fail(Failed("Cannot write", path), true);
+    done += static_cast<std::size_t>(n);
+  }
+  if (io.FSync(fd) != 0) return fail(Failed("Cannot flush", path), true);
+  if (io.Close(fd) != 0) return fail(Failed("Cannot close", path), false);
+  // The journal counts only once its directory entry is durable too.
+  if (Status s = FlushDirectoryOf(path, io); !s.ok()) return fail(s, false);
+  return Status::Ok();
+}
+
+Status RemoveJournal(const std::string& path, FileIo& io) {
+  if (io.Unlink(path.c_str()) != 0 && errno != ENOENT) return Failed("Cannot remove", path);
+  return FlushDirectoryOf(path, io);
+}
+
+Status ApplyJournal(RecordFile& file, const JournalImage& image) {
+  if (Status s = file.WriteAt(image.offset, image.bytes); !s.ok()) return s;
+  if (Status s = file.Truncate(image.fileLength); !s.ok()) return s;
+  return file.Flush();
+}
+
+Status ChangeInPlace(RecordFile& file, const std::string& journalPath, std::int64_t offset,
+                     std::span<const std::uint8_t> before, std::span<const std::uint8_t> after, FileIo& io) {
+  if (!file.IsOpen() || offset < 0 || before.size() != after.size()) {
+    return {StatusCode::kRefused, "Bad change of " + file.Path()};
+  }
+  JournalImage image;
+  image.fileLength = file.Length();
+  // Bytes past the end were never in the file; cutting back to the old
+  // length takes care of them.
+  const std::int64_t inFile = std::clamp<std::int64_t>(image.fileLength - offset, 0,
+                                                       static_cast<std::int64_t>(before.size()));
+  image.offset = std::min(offset, image.fileLength);
+  image.bytes.assign(before.begin(), before.begin() + inFile);
+
+  if (Status s = WriteJournal(journalPath, image, io); !s.ok()) return s;
+  Status changed = file.WriteAt(offset, after);
+  if (changed.ok()) changed = file.Flush();
+  if (!changed.ok()) {
+    RollBack(file, journalPath, image, false, io);
+    return changed;
+  }
+  if (io.Unlink(journalPath.c_str()) != 0) {
+    Status status = Failed("Cannot remove", journalPath);
+    RollBack(file, journalPath, image, false, io);
+    return status;
+  }
+  if (Status s = FlushDirectoryOf(journalPath, io); !s.ok()) {
+    // The removal may not last: the journal could come back after a power
+    // cut and undo the change the caller was told had failed, or not. Put
+    // the old bytes back so that both outcomes agree with the error.
+    RollBack(file, journalPath, image, true, io);
+    return s;
+  }
+  return Status::Ok();
+}
+
+}  // namespace kevo

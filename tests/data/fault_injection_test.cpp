@@ -1,0 +1,216 @@
+// Every write, flush, rename, remove (and open and truncation) of the save and
+// store paths fails in turn; each time the caller gets the error, the files
+// hold their old bytes after the next load, and no journal is left.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+
+#include "data/journal.h"
+#include "data/payroll_data.h"
+#include "fault_data_dir.h"
+#include "fault_file_io.h"
+
+namespace kevo {
+namespace {
+
+using testing::Bytes;
+using testing::Check;
+using testing::DataDir;
+using testing::FaultFileIo;
+using testing::FileCall;
+
+constexpr std::int32_t kAnn = 123456789;
+constexpr std::int32_t kBob = 234567890;
+constexpr std::int32_t kCal = 345678901;
+// Day numbers: 35079 is 15 January 1996; 35065 is 1 January, 35093 is
+// 29 January (35079 + 14), 35107 is 12 February, 35121 is 26 February.
+const std::vector<PaycheckRecord> kChecks = {
+    Check(kAnn, "101", 35079, 100000), Check(kBob, "102", 35079, 110000), Check(kCal, "103", 35079, 120000),
+    Check(kAnn, "104", 35093, 100000), Check(kBob, "105", 35093, 110000), Check(kAnn, "106", 35107, 100000),
+};
+
+struct Snapshot {
+  Bytes employees, paychecks, config;
+  friend bool operator==(const Snapshot&, const Snapshot&) = default;
+};
+
+Snapshot Take(const DataFiles& f) {
+  return {DataDir::Read(f.Employees()), DataDir::Read(f.Paychecks()), DataDir::Read(f.Config())};
+}
+
+void MakeClient(const DataFiles& f) {
+  DataDir::Write(f.Employees(), testing::FileOf(std::vector<EmployeeRecord>{
+                                    testing::Employee("ADAMS, ANN", "ADAMS", kAnn),
+                                    testing::Employee("BAKER, BOB", "BAKER", kBob),
+                                    testing::Employee("COLE, CAL", "COLE", kCal)}));
+  ConfigRecord config;
+  config.EmployerName1.Set("ACME TOOL");
+  config.PayPeriods = 26;
+  DataDir::Write(f.Config(), testing::FileOf(std::vector<ConfigRecord>{config}));
+  DataDir::Write(f.Paychecks(), testing::FileOf(kChecks));
+}
+
+const std::vector<std::string> kClientFiles = {"KEVO.CFG", "KEVO.EMP", "KEVO.PRC"};
+
+std::vector<std::string> Listing(const DataFiles& f) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(f.dir)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+struct Operation {
+  const char* name;
+  std::function<Status(PayrollData&)> run;
+};
+
+Status Add(PayrollData& d, int employee, std::int32_t date) {
+  d.CurrentEmployee = employee;
+  PaycheckRecord r = Check(0, "200", date, 50000);
+  int position = 0;
+  return StorePaycheck(d, r, true, position);
+}
+
+Status Edit(PayrollData& d, int position, std::int32_t date, std::int64_t grossCents) {
+  PaycheckRecord r;
+  if (Status s = ReadPaycheck(d, position, r); !s.ok()) return s;
+  r.CheckDate = date;
+  r.Amount[0] = Currency::FromCents(grossCents);
+  d.CurrentEmployee = 1;
+  return StorePaycheck(d, r, false, position);
+}
+
+const std::vector<Operation> kOperations = {
+    {"SaveEmployees",
+     [](PayrollData& d) {
+       d.EmployeeTable[2].Name.Set("BAKER, ROBERT");
+       d.EmployeesChanged = true;
+       return SaveEmployees(d);
+     }},
+    {"SaveConfig",
+     [](PayrollData& d) {
+       d.Config.EmployerName1.Set("ACME TOOL AND DIE");
+       return SaveConfig(d);
+     }},
+    {"StorePaycheck new, before all others", [](PayrollData& d) { return Add(d, 2, 35065); }},
+    {"StorePaycheck new, after all others", [](PayrollData& d) { return Add(d, 2, 35121); }},
+    {"StorePaycheck edit in place", [](PayrollData& d) { return Edit(d, 3, 35079, 125000); }},
+    {"StorePaycheck edit that moves", [](PayrollData& d) { return Edit(d, 1, 35100, 100000); }},
+    {"DeletePaycheck", [](PayrollData& d) {
+       int position = 2;
+       return DeletePaycheck(d, position);
+     }},
+    {"ChangePaycheckSsn", [](PayrollData& d) { return ChangePaycheckSsn(d, kAnn, 987654321); }},
+};
+
+const FileCall kKinds[] = {FileCall::kOpen,   FileCall::kWrite,  FileCall::kFlush,
+                           FileCall::kRename, FileCall::kRemove, FileCall::kTruncate};
+
+TEST(FaultInjection, EveryFailingCallKeepsTheOldDataAndIsReported) {
+  for (const Operation& op : kOperations) {
+    int writesFailed = 0;
+    int flushesFailed = 0;
+    for (FileCall kind : kKinds) {
+      for (int n = 1;; ++n) {
+        SCOPED_TRACE(std::string(op.name) + ", failing " + testing::Name(kind) + " #" + std::to_string(n));
+        ASSERT_LT(n, 100) << "the operation never stops calling";
+        DataDir dir;
+        MakeClient(dir.Files());
+        const Snapshot old = Take(dir.Files());
+        FaultFileIo io;
+        PayrollData data;
+        data.files = dir.Files();
+        data.io = &io;
+        ASSERT_TRUE(LoadData(data).ok());
+
+        io.FailNth(kind, n);
+        const Status status = op.run(data);
+        io.Disarm();
+        if (!io.Triggered()) {
+          EXPECT_TRUE(status.ok()) << status.message();
+          break;
+        }
+        writesFailed += kind == FileCall::kWrite;
+        flushesFailed += kind == FileCall::kFlush;
+        EXPECT_FALSE(status.ok());
+        EXPECT_FALSE(status.message().empty());
+        // The old bytes are back at once, not only after the next load: the
+        // program goes on working with this file.
+        EXPECT_TRUE(Take(dir.Files()) == old);
+        EXPECT_EQ(Listing(dir.Files()), kClientFiles);
+
+        // What the caller keeps working with still describes the file.
+        const auto index = data.PaycheckIndex;
+        const int count = data.PaycheckCount;
+        data.PaycheckFile.Close();
+        PayrollData reloaded;
+        reloaded.files = dir.Files();
+        ASSERT_TRUE(LoadData(reloaded).ok());
+        EXPECT_TRUE(Take(dir.Files()) == old);
+        EXPECT_EQ(Listing(dir.Files()), kClientFiles);
+        if (data.PaycheckIndex.size() > 1) {
+          ASSERT_EQ(count, reloaded.PaycheckCount);
+          for (int k = 1; k <= count; ++k) EXPECT_EQ(index[k], reloaded.PaycheckIndex[k]) << "entry " << k;
+        }
+      }
+    }
+    // Every operation writes and flushes something; a table that lets one of
+    // them through untested would prove nothing.
+    EXPECT_GT(writesFailed, 0) << op.name;
+    EXPECT_GT(flushesFailed, 0) << op.name;
+  }
+}
+
+// A load that finds an interrupted change and fails while rolling it back
+// leaves the journal, so the next load still puts the old bytes back.
+TEST(FaultInjection, AFailedRollbackIsFinishedByTheNextLoad) {
+  for (FileCall kind : kKinds) {
+    for (int n = 1;; ++n) {
+      SCOPED_TRACE("failing " + testing::Name(kind) + " #" + std::to_string(n));
+      ASSERT_LT(n, 100);
+      DataDir dir;
+      const DataFiles& f = dir.Files();
+      MakeClient(f);
+      const Snapshot old = Take(f);
+      // Cut off while inserting a check in front: records 1..6 moved up by
+      // one, the file one record longer.
+      JournalImage image;
+      image.fileLength = static_cast<std::int64_t>(old.paychecks.size());
+      image.offset = 0;
+      image.bytes = old.paychecks;
+      DataDir::Write(f.Journal(), EncodeJournal(image));
+      Bytes changed(PaycheckRecord::kSize + old.paychecks.size(), 0x5A);
+      std::copy(old.paychecks.begin(), old.paychecks.end(), changed.begin() + PaycheckRecord::kSize);
+      DataDir::Write(f.Paychecks(), changed);
+
+      FaultFileIo io;
+      PayrollData data;
+      data.files = f;
+      data.io = &io;
+      io.FailNth(kind, n);
+      const Status status = LoadData(data);
+      io.Disarm();
+      if (!io.Triggered()) {
+        ASSERT_TRUE(status.ok()) << status.message();
+        EXPECT_EQ(data.PaycheckCount, 6);
+        EXPECT_TRUE(Take(f) == old);
+        EXPECT_EQ(Listing(f), kClientFiles);
+        break;
+      }
+      EXPECT_FALSE(status.ok());
+      data.PaycheckFile.Close();
+      PayrollData again;
+      again.files = f;
+      ASSERT_TRUE(LoadData(again).ok());
+      EXPECT_EQ(again.PaycheckCount, 6);
+      EXPECT_TRUE(Take(f) == old);
+      EXPECT_EQ(Listing(f), kClientFiles);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kevo
