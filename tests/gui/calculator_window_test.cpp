@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "gui/support/modal.h"
+#include "gui/support/screenshot.h"
+#include "ui/app/session.h"
+#include "ui/dialogs/calc_frm.h"
+#include "ui/dialogs/show_calculator.h"
+
+namespace kevo::ui {
+namespace {
+
+// A working window with one calculator target (the pay rate) and one
+// plain field (the name), opened with F10 through the real key path.
+class CalculatorWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    session_ = std::make_unique<Session>();
+    session_->beep = [this] { ++beeps_; };
+    window_ = std::make_unique<QWidget>();
+    payRate_ = new QLineEdit(window_.get());
+    payRate_->setObjectName(QStringLiteral("PayRateTxt"));
+    payRate_->setProperty(kCalcTargetProperty, QStringLiteral("1"));
+    payRate_->setGeometry(30, 40, 90, 21);
+    name_ = new QLineEdit(QStringLiteral("Smith"), window_.get());
+    name_->setObjectName(QStringLiteral("NameTxt"));
+    name_->setGeometry(30, 80, 90, 21);
+    window_->show();
+    // The outer frame at (100, 100), 400 x 300.
+    const QSize frame = window_->frameGeometry().size() - window_->size();
+    window_->resize(400 - frame.width(), 300 - frame.height());
+    window_->move(100, 100);
+    InstallCalculatorKey(*session_, window_.get());
+  }
+
+  // F10 on field, then drive runs on the open calculator.
+  void Calculate(QLineEdit* field, std::function<void(CalcFrm*)> drive) {
+    field->setFocus();
+    bool reached = false;
+    testing::WhenModal([&](QWidget* dialog) {
+      auto* calc = qobject_cast<CalcFrm*>(dialog);
+      ASSERT_NE(calc, nullptr);
+      reached = true;
+      drive(calc);
+      if (calc->isVisible()) {
+        ADD_FAILURE() << "the calculator is still open";
+        calc->hide();
+      }
+    });
+    QTest::keyClick(field, Qt::Key_F10);
+    EXPECT_TRUE(reached);
+  }
+
+  static void Type(CalcFrm* calc, const char* keys) {
+    for (const char* k = keys; *k != '\0'; ++k) {
+      switch (*k) {
+        case '\b': QTest::keyClick(calc, Qt::Key_Backspace); break;
+        case '\r': QTest::keyClick(calc, Qt::Key_Return); break;
+        case '\x1b': QTest::keyClick(calc, Qt::Key_Escape); break;
+        default: QTest::keyClick(calc, *k); break;
+      }
+    }
+  }
+  static QLabel* Display(CalcFrm* calc) { return calc->findChild<QLabel*>(QStringLiteral("LblDisplay")); }
+  static QLabel* Func(CalcFrm* calc) { return calc->findChild<QLabel*>(QStringLiteral("LblFunc")); }
+  static QColor TextColor(QLabel* label) { return label->palette().color(QPalette::WindowText); }
+
+  std::unique_ptr<Session> session_;
+  std::unique_ptr<QWidget> window_;
+  QLineEdit* payRate_ = nullptr;
+  QLineEdit* name_ = nullptr;
+  int beeps_ = 0;
+};
+
+TEST_F(CalculatorWindow, ResultGoesIntoTheTargetField) {
+  Calculate(payRate_, [&](CalcFrm* calc) {
+    EXPECT_EQ(payRate_->palette().color(QPalette::Base), QColor(0, 255, 255));  // light cyan while open
+    Type(calc, "10x3=");
+    EXPECT_EQ(Display(calc)->text(), QStringLiteral("30."));
+    Type(calc, "\x1b");
+  });
+  EXPECT_EQ(payRate_->text(), QStringLiteral("30.00"));
+  EXPECT_NE(payRate_->palette().color(QPalette::Base), QColor(0, 255, 255));
+  EXPECT_EQ(beeps_, 0);
+}
+
+TEST_F(CalculatorWindow, OpensClearedUnderTheTargetField) {
+  payRate_->setText(QStringLiteral("7.25"));
+  Calculate(payRate_, [&](CalcFrm* calc) {
+    EXPECT_EQ(Display(calc)->text(), QStringLiteral("0."));
+    EXPECT_EQ(Func(calc)->text(), QString());
+    EXPECT_EQ(payRate_->selectedText(), QStringLiteral("7.25"));
+    // Field's bottom left on the screen: client (100, 100) + (30, 40 + 21).
+    const QPoint client = window_->mapToGlobal(QPoint(0, 0));
+    // Centred: 30 - (153 - 90) / 2 = 30 - 31 = -1 across, 61 down.
+    EXPECT_EQ(calc->pos(), client + QPoint(-1, 61));
+    // Twips / 15: 2295 x 360 -> 153 x 24; the display 2295 x 375 -> 153 x 25.
+    EXPECT_EQ(calc->size(), QSize(153, 24));
+    EXPECT_EQ(Display(calc)->geometry(), QRect(0, 0, 153, 25));
+    EXPECT_EQ(Func(calc)->geometry(), QRect(8, 2, 17, 21));  // 120, 30, 255, 320
+    EXPECT_EQ(calc->windowTitle(), QStringLiteral("Calculator    "));
+    EXPECT_EQ(calc->property("helpContext").toInt(), 2222);
+    EXPECT_TRUE(Display(calc)->alignment() & Qt::AlignRight);
+    EXPECT_EQ(Display(calc)->palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_EQ(TextColor(Display(calc)), QColor(255, 255, 255));
+    Type(calc, "\x1b");
+  });
+  EXPECT_EQ(payRate_->text(), QStringLiteral("0.00"));  // closing on 0. puts 0.00
+}
+
+TEST_F(CalculatorWindow, PlainFieldGetsNothingAndTheCalculatorSitsInTheCorner) {
+  Calculate(name_, [&](CalcFrm* calc) {
+    // Frame (100, 100, 400, 300): 100 + 400 - 153 - 4 = 343 across, 100 + 300 - 24 - 4 = 372 down.
+    EXPECT_EQ(calc->pos(), QPoint(343, 372));
+    EXPECT_EQ(name_->palette().color(QPalette::Base), payRate_->palette().color(QPalette::Base));
+    Type(calc, "5\x1b");
+  });
+  EXPECT_EQ(name_->text(), QStringLiteral("Smith"));
+}
+
+TEST_F(CalculatorWindow, ColoursFollowTheKeys) {
+  Calculate(payRate_, [&](CalcFrm* calc) {
+    Type(calc, "12+");
+    EXPECT_EQ(Func(calc)->text(), QStringLiteral("+"));
+    EXPECT_EQ(TextColor(Func(calc)), QColor(255, 255, 0));      // yellow
+    EXPECT_EQ(TextColor(Display(calc)), QColor(255, 255, 0));
+    Type(calc, "3");
+    EXPECT_EQ(TextColor(Display(calc)), QColor(255, 255, 255));
+    Type(calc, "\r");
+    EXPECT_EQ(Display(calc)->text(), QStringLiteral("15."));
+    EXPECT_EQ(Func(calc)->text(), QStringLiteral("="));
+    EXPECT_EQ(TextColor(Func(calc)), QColor(0, 255, 0));        // light green
+    EXPECT_EQ(TextColor(Display(calc)), QColor(0, 255, 0));
+    testing::SaveScreenshot(calc, QStringLiteral("calculator"));
+    Type(calc, "/");
+    EXPECT_EQ(Func(calc)->text(), QString::fromUtf8("\u00f7"));
+    Type(calc, "0=");
+    EXPECT_EQ(Display(calc)->text(), QStringLiteral("Overflow     "));
+    EXPECT_EQ(TextColor(Display(calc)), QColor(255, 0, 0));     // light red
+    EXPECT_EQ(TextColor(Func(calc)), QColor(255, 0, 0));
+    testing::SaveScreenshot(calc, QStringLiteral("calculator_overflow"));
+    Type(calc, "\x1b");
+  });
+  EXPECT_EQ(beeps_, 1);
+  EXPECT_EQ(payRate_->text(), QStringLiteral("0.00"));  // the overflow is cleared before Escape
+}
+
+TEST_F(CalculatorWindow, RefusedKeysBeep) {
+  Calculate(payRate_, [&](CalcFrm* calc) {
+    Type(calc, "5.251");
+    EXPECT_EQ(Display(calc)->text(), QStringLiteral("5.25"));
+    EXPECT_EQ(beeps_, 1);
+    Type(calc, "q");
+    EXPECT_EQ(beeps_, 2);
+    QTest::keyClick(calc, Qt::Key_Left);  // types nothing: no beep
+    QTest::keyClick(calc, Qt::Key_F10);
+    EXPECT_EQ(beeps_, 2);
+    // Backspace leaves an entry of 0, so the minus subtracts: 0 - 2.5.
+    Type(calc, "\b-2.5=\x1b");
+  });
+  EXPECT_EQ(payRate_->text(), QStringLiteral("-2.50"));
+}
+
+TEST_F(CalculatorWindow, F10ElsewhereIsLeftAlone) {
+  QWidget other;
+  auto* field = new QLineEdit(&other);
+  other.show();
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_F10);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+}  // namespace
+}  // namespace kevo::ui
