@@ -77,7 +77,11 @@ void ShowCalculator(Session& session, QWidget* window) {
 }
 
 void InstallCalculatorKey(Session& session, QWidget* window) {
-  qApp->installEventFilter(new CalculatorKey(session, window));
+  static constexpr char kName[] = "CalculatorKey";
+  if (window->findChild<QObject*>(QLatin1String(kName), Qt::FindDirectChildrenOnly) != nullptr) return;
+  auto* key = new CalculatorKey(session, window);
+  key->setObjectName(QLatin1String(kName));
+  qApp->installEventFilter(key);
 }
 
 }  // namespace kevo::ui

@@ -15,11 +15,12 @@ inline constexpr char kCalcTargetProperty[] = "tag";
 // field it opens just below the field, the field turns light cyan while it
 // is open, and the result replaces the field's text ("30.00"); for any
 // other control it opens at the main window's lower right and transfers
-// nothing.
+// nothing. The result is set as code sets a text (textChanged, not
+// textEdited), after the calculator has closed.
 void ShowCalculator(Session& session, QWidget* window);
 
 // F10 anywhere in window (the working windows) opens the calculator; the
-// key goes no further.
+// key goes no further. Installing twice is the same as once.
 void InstallCalculatorKey(Session& session, QWidget* window);
 
 }  // namespace kevo::ui
