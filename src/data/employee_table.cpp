@@ -1,0 +1,146 @@
+#include "data/employee_table.h"
+
+#include <cstdio>
+
+namespace kevo {
+
+namespace {
+
+EmployeeRecord& At(PayrollData& data, int i) { return data.EmployeeTable[static_cast<std::size_t>(i)]; }
+const EmployeeRecord& At(const PayrollData& data, int i) { return data.EmployeeTable[static_cast<std::size_t>(i)]; }
+
+// Byte order of the codes, as the table is kept: trailing blanks do not count,
+// so "SMITH" sorts before "SMITHA" as the padded field would.
+int CompareCodes(const EmployeeRecord& a, const EmployeeRecord& b) {
+  const std::string_view x = a.SortCode.View();
+  const std::string_view y = b.SortCode.View();
+  const std::size_t n = std::min(x.size(), y.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto cx = static_cast<unsigned char>(x[i]);
+    const auto cy = static_cast<unsigned char>(y[i]);
+    if (cx != cy) return cx < cy ? -1 : 1;
+  }
+  return x.size() == y.size() ? 0 : x.size() < y.size() ? -1 : 1;
+}
+
+unsigned char UpperByte(unsigned char c) {
+  if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 32);  // à..þ, not ÷
+  switch (c) {
+    case 0x9A: return 0x8A;  // š
+    case 0x9C: return 0x8C;  // œ
+    case 0x9E: return 0x8E;  // ž
+    case 0xFF: return 0x9F;  // ÿ
+    default: return c;
+  }
+}
+
+}  // namespace
+
+std::optional<std::int32_t> SsnFromText(std::string_view text) {
+  std::int32_t number = 0;
+  int count = 0;
+  for (char c : text) {
+    if (c == '-') continue;
+    if (c < '0' || c > '9' || ++count > 9) return std::nullopt;
+    number = number * 10 + (c - '0');
+  }
+  if (count != 9) return std::nullopt;
+  return number;
+}
+
+std::string SsnText(std::int32_t ssn) {
+  const long n = ssn < 0 ? 0 : ssn;
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%03ld-%02ld-%04ld", n / 1000000 % 1000, n / 10000 % 100, n % 10000);
+  return buf;
+}
+
+int LastEmployeeWithSsn(const PayrollData& data, std::int32_t ssn) {
+  for (int i = data.EmployeeCount; i >= 1; --i)
+    if (At(data, i).SSN == ssn) return i;
+  return 0;
+}
+
+bool SsnAvailable(const PayrollData& data, std::int32_t ssn, bool adding, int position) {
+  const int holder = LastEmployeeWithSsn(data, ssn);
+  return holder == 0 || (!adding && holder == position);
+}
+
+std::string UpperCp1252(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(UpperByte(static_cast<unsigned char>(c)));
+  return out;
+}
+
+int SettleSorted(PayrollData& data, int position) {
+  while (position > 1 && CompareCodes(At(data, position), At(data, position - 1)) < 0) {
+    std::swap(At(data, position), At(data, position - 1));
+    --position;
+  }
+  while (position < data.EmployeeCount && CompareCodes(At(data, position), At(data, position + 1)) > 0) {
+    std::swap(At(data, position), At(data, position + 1));
+    ++position;
+  }
+  return position;
+}
+
+void RemoveEmployee(PayrollData& data, int position) {
+  if (position < 1 || position > data.EmployeeCount) return;
+  --data.EmployeeCount;
+  for (int i = position; i <= data.EmployeeCount; ++i) At(data, i) = At(data, i + 1);
+  At(data, data.EmployeeCount + 1) = EmployeeRecord{};
+  if (data.CurrentEmployee > data.EmployeeCount) data.CurrentEmployee = data.EmployeeCount;
+}
+
+int FindEmployeeByName(const PayrollData& data, std::string_view fragment, int from) {
+  if (fragment.empty()) return 0;
+  for (int i = from < 1 ? 1 : from; i <= data.EmployeeCount; ++i)
+    if (UpperCp1252(At(data, i).Name.View()).find(fragment) != std::string::npos) return i;
+  return 0;
+}
+
+std::string DefaultSortCode(std::string_view name) {
+  // Positions count from 1 here, as the rule is stated.
+  std::size_t start;
+  if (const std::size_t dot = name.find('.'); dot != std::string_view::npos) {
+    start = dot + 1 + 2;
+  } else {
+    const std::size_t blank = name.find(' ');
+    start = blank == std::string_view::npos ? 1 : blank + 1 + 1;
+  }
+  std::string code;
+  if (start <= name.size()) code = std::string(name.substr(start - 1, 10));
+  code += name.substr(0, std::min(start - 1, name.size()));
+  return UpperCp1252(std::string_view(code).substr(0, 10));
+}
+
+std::optional<std::string> StateCodeFromLine(std::string_view line) {
+  // 1-based positions; the character at position p is line[p - 1].
+  auto at = [&line](std::size_t p) { return static_cast<unsigned char>(line[p - 1]); };
+  std::size_t n = line.size();
+  while (n > 3 && at(n) < 58) --n;  // digits, blanks and marks of the ZIP code
+  std::size_t m = n;
+  while (m > 3 && at(m) > ' ') --m;
+  if (n - m != 2) return std::nullopt;
+  return UpperCp1252(line.substr(m, 2));
+}
+
+Status ComputeEmployeeTotals(const PayrollData& data, std::int32_t ssn, EmployeeTotals& out) {
+  out = EmployeeTotals{};
+  if (data.PaycheckCount < 1) return Status::Ok();
+  const int quarter = QuarterOf(data, data.PaycheckCount);
+  for (int i = 1; i <= data.PaycheckCount; ++i) {
+    if (data.PaycheckIndex[static_cast<std::size_t>(i)].SSN != ssn) continue;
+    PaycheckRecord check;
+    if (Status s = ReadPaycheck(data, i, check); !s.ok()) return s;
+    const bool inQuarter = QuarterOf(data, i) == quarter;
+    for (std::size_t c = 0; c < check.Amount.size(); ++c) {
+      out.year[c] += check.Amount[c];
+      if (inQuarter) out.quarter[c] += check.Amount[c];
+    }
+  }
+  return Status::Ok();
+}
+
+}  // namespace kevo
