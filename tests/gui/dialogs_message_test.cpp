@@ -233,6 +233,18 @@ TEST_F(MessageDialog, SelfAnswerPressesNo) {
 
   service_->PrepareSelfAnswer();
   EXPECT_TRUE(Show(true, [](MsgFrm* msg) { Char(msg, 'Y'); }));  // a key before the timer wins
+
+  // A notice has its No hidden; the timer presses it all the same.
+  service_->PrepareSelfAnswer();
+  bool hung = false;
+  WhenModal([&](QWidget* dialog) {
+    QTimer::singleShot(2000, dialog, [&hung, dialog] {  // only if the timer failed to answer
+      hung = true;
+      dialog->hide();
+    });
+  });
+  EXPECT_FALSE(service_->ShowMessage(QStringLiteral("Printing has started."), false, false));
+  EXPECT_FALSE(hung);
 }
 
 }  // namespace
