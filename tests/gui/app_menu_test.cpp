@@ -2,7 +2,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -102,7 +104,15 @@ TEST_F(MenuTest, MenuBarAndTheCommandsWithoutTheirWindowsYet) {
   ASSERT_EQ(file, main->Menu("File"));
   EXPECT_FALSE(main->MenuItem("NewYear")->isEnabled());
   EXPECT_FALSE(main->MenuItem("Previous")->isEnabled());
-  SaveScreenshot(main.get(), "app_main_window_file_menu");
+  // The open menu is a window of its own; put it on the picture where it is.
+  QPixmap picture = main->grab();
+  QPainter painter(&picture);
+  painter.drawPixmap(main->mapFromGlobal(file->pos()), file->grab());
+  painter.end();
+  QLabel shot;
+  shot.setPixmap(picture);
+  shot.resize(picture.size());
+  SaveScreenshot(&shot, "app_main_window_file_menu");
   QTest::keyClick(file, Qt::Key_Escape);
 }
 
