@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -171,8 +173,16 @@ TEST_F(CalculatorWindow, F10ElsewhereIsLeftAlone) {
   auto* field = new QLineEdit(&other);
   other.show();
   field->setFocus();
+  bool opened = false;
+  QTimer::singleShot(0, [&opened] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      opened = true;
+      modal->hide();
+    }
+  });
   QTest::keyClick(field, Qt::Key_F10);
-  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(opened);
 }
 
 }  // namespace
