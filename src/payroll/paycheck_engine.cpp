@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "money/money_text.h"
 #include "payroll/bracket.h"
@@ -21,6 +22,24 @@ constexpr float kOvertimeFactorNotExcess = 3.0f;  // half time times 3: time and
 constexpr Currency kPercentLimit = Currency::FromDollars(98);         // 0 < p < 98: percent of wages
 constexpr Currency kPercentOfFederalMarker = -Currency::FromRaw(90);  // p < -0.009: percent of federal
 constexpr float kPerAllowanceMarker = -1.0f;                          // L < -1: per-allowance exemption
+
+// No paycheck comes near these amounts; refusing them keeps every money sum
+// and annual product of the computation inside the range of Currency.
+constexpr double kLargestInput = 1e11;
+
+void CheckInRange(double value) {
+  if (!(std::fabs(value) <= kLargestInput)) throw std::overflow_error("amount out of the money range");
+}
+
+void CheckInputs(const PaycheckRecord& paycheck, const EmployeeRecord& employee) {
+  const double rate = employee.PayRate;
+  CheckInRange(rate);
+  CheckInRange(paycheck.TotalHours * rate);
+  CheckInRange(paycheck.OvertimeHours * rate * 1.5);
+  for (std::size_t i = 0; i < 3; ++i) CheckInRange(paycheck.OtherIncome[i]);
+  CheckInRange(employee.ExtraFedWh);
+  CheckInRange(employee.ExtraStateWh);
+}
 
 float RoundedPay(float amount) { return RoundCents(Currency::FromFloat(amount)).ToFloat(); }
 
@@ -120,8 +139,12 @@ void DeductionSlots(PaycheckRecord& paycheck, EmployeeRecord& employee, const Co
 
 }  // namespace
 
-void ComputePaycheck(PaycheckRecord& paycheck, EmployeeRecord employee, const ConfigRecord& config,
+void ComputePaycheck(PaycheckRecord& paycheck, const EmployeeRecord& selected, const ConfigRecord& config,
                      const MoneyColumns& ytdTotals) {
+  CheckInputs(paycheck, selected);
+  // The state formulas may lower the allowances of this copy.
+  EmployeeRecord employee = selected;
+
   // Pay.
   if (employee.Salaried != 0) {
     paycheck.RegularPay = employee.PayRate;

@@ -45,14 +45,16 @@ enum DeductionType : std::int16_t {
 
 // Gross to net for one paycheck. Reads the paycheck's hours, other income
 // and the amounts typed into Amount(1..7); overwrites pay, gross and every
-// column a rule computes, then net. employee is taken by value: the state
-// formulas may lower its allowances for the rest of this computation only.
+// column a rule computes, then net. The computation works on a copy of the
+// employee: the state formulas may lower its allowances for the rest of this
+// computation only.
 // ytdTotals are the sums of the employee's paychecks before this one (see
 // LoadYearToDate). Computing a paycheck again from its own result gives
 // the same amounts, except that an advance EIC slot the engine does not
 // compute turns a typed amount negative once and then to 0.
-// Throws std::overflow_error when an amount leaves the money range.
-void ComputePaycheck(PaycheckRecord& paycheck, EmployeeRecord employee, const ConfigRecord& config,
+// Throws std::overflow_error, changing nothing, when pay, other income or
+// an additional withholding is beyond 100 billion (or not a number).
+void ComputePaycheck(PaycheckRecord& paycheck, const EmployeeRecord& employee, const ConfigRecord& config,
                      const MoneyColumns& ytdTotals);
 
 // Net pay alone, Amount(8), from the other columns as they stand.
