@@ -217,6 +217,19 @@ TEST_F(MenuTest, OpeningAWindowClosesTheOpenOneFirst) {
   EXPECT_EQ(main->Area()->subWindowList().size(), 1);
 }
 
+TEST_F(MenuTest, AWindowClosingItselfLeavesNoFrameAndFreesItsCommand) {
+  RegisterWindows();
+  Alt(Qt::Key_E);
+  QPointer<QWidget> child = session.OpenChild.data();
+  ASSERT_NE(child, nullptr);
+  child->close();  // as its own Exit button does
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(closes["Employees"], 1);
+  EXPECT_TRUE(main->Area()->subWindowList().isEmpty());
+  EXPECT_EQ(child, nullptr);
+  EXPECT_TRUE(main->MenuItem("Employees")->isEnabled());
+}
+
 TEST_F(MenuTest, FileMenuEnablesTheYearCommandsFromTheFiles) {
   int runs = 0;
   main->SetCommand("NewYear", [&] { ++runs; });

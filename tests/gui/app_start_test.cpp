@@ -204,5 +204,21 @@ TEST_F(AppStartTest, ASecondProgramOnTheSameDataStopsAtTheDataLock) {
   first.waitForFinished();
 }
 
+TEST(KevoWithoutADisplay, SaysSoAndHowToStartIt) {
+  ASSERT_TRUE(QFileInfo::exists(KevoExecutable()));
+  QProcess kevo;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+  kevo.setProcessEnvironment(env);
+  QTemporaryDir data;
+  kevo.start(KevoExecutable(), {data.path()});
+  ASSERT_TRUE(kevo.waitForFinished(30000));
+  EXPECT_EQ(kevo.exitCode(), 2);
+  QString said = QString::fromLocal8Bit(kevo.readAllStandardError());
+  EXPECT_TRUE(said.contains("no display")) << said.toStdString();
+  EXPECT_TRUE(said.contains("QT_QPA_PLATFORM=offscreen")) << said.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(QDir(data.path()).filePath("KEVO.PRC")));  // nothing was touched
+}
+
 }  // namespace
 }  // namespace kevo::ui::testing

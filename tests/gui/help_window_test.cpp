@@ -102,3 +102,19 @@ TEST_F(HelpWindowTest, KeywordSearchByTyping) {
 
 }  // namespace
 }  // namespace kevo
+
+namespace kevo {
+namespace {
+
+TEST(ShippedHelpInTheWindow, MenuTopicsShowTheirText) {
+  QtHelp help;
+  help.ShowTopic(KEVO_HELP_SOURCE, 1048);
+  EXPECT_EQ(help.Window()->ShownTopic(), 1048);
+  EXPECT_TRUE(help.Window()->ShownText().contains("Ctrl+S"));
+  help.ShowContents(KEVO_HELP_SOURCE);
+  EXPECT_TRUE(help.Window()->ShownText().contains("Getting started"));
+  ui::testing::SaveScreenshot(help.Window(), "help_shipped_contents");
+}
+
+}  // namespace
+}  // namespace kevo

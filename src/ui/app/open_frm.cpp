@@ -29,6 +29,24 @@ namespace {
 constexpr const char* kAttachedCommands[] = {"ChangePath", "Backup",    "NewClient", "NewYear", "Previous",
                                              "Employees",  "Paychecks", "Reports",   "Configure"};
 
+// A child window that closes itself (its own Exit button) takes its frame
+// with it; a frame left behind would stand empty in the main window.
+class ChildFrameCloser : public QObject {
+ public:
+  explicit ChildFrameCloser(QMdiSubWindow* frame) : QObject(frame), frame_(frame) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // Hidden on purpose, not just with the main window (minimized).
+    if (event->type() == QEvent::Hide && !event->spontaneous() && static_cast<QWidget*>(watched)->isHidden())
+      frame_->deleteLater();
+    return false;
+  }
+
+ private:
+  QMdiSubWindow* frame_;
+};
+
 }  // namespace
 
 OpenFrm::OpenFrm(Session& session, QWidget* parent) : QMainWindow(parent), session_(session) {
@@ -145,6 +163,7 @@ void OpenFrm::ShowChild(QWidget* window) {
   flags |= window->windowTitle().isEmpty() ? Qt::FramelessWindowHint : Qt::WindowTitleHint;
   QMdiSubWindow* sub = area_->addSubWindow(window, flags);
   sub->setAttribute(Qt::WA_DeleteOnClose);
+  window->installEventFilter(new ChildFrameCloser(sub));
   QRect geometry = window->property(kChildGeometryProperty).toRect();
   if (geometry.isValid()) {
     sub->setGeometry(geometry);
