@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "ui/app/twips.h"
@@ -65,9 +67,10 @@ MsgFrm::MsgFrm(QWidget* parent)
   timer1_->setObjectName(QStringLiteral("Timer1"));
   timer1_->setInterval(kSelfAnswerMs);
 
-  // Tab order: No, Yes, Continue (the label between takes no focus).
-  setTabOrder(cmdNo_, cmdYes_);
-  setTabOrder(cmdYes_, cmdCont_);
+  // The label between the buttons takes no focus.
+  const auto order = InTabOrder();
+  setTabOrder(order[0], order[1]);
+  setTabOrder(order[1], order[2]);
 
   connect(cmdYes_, &QPushButton::clicked, this, [this] { Answer(QStringLiteral("1")); });
   connect(cmdNo_, &QPushButton::clicked, this, [this] { Answer(QString()); });
@@ -96,8 +99,21 @@ void MsgFrm::Prepare(const QString& text, bool yesNo, bool tall) {
   cmdCont_->setVisible(!yesNo);
   cmdYes_->setVisible(yesNo);
   cmdNo_->setVisible(yesNo);
-  // The first visible button in tab order: so Enter means No.
-  (yesNo ? cmdNo_ : cmdCont_)->setFocus();
+  // The first visible button in tab order: No for a question, so that
+  // Enter means No.
+  for (QPushButton* button : InTabOrder()) {
+    if (!button->isHidden()) {
+      button->setFocus();
+      break;
+    }
+  }
+}
+
+std::array<QPushButton*, 3> MsgFrm::InTabOrder() const {
+  std::pair<int, QPushButton*> order[] = {
+      {kCmdYes.tabIndex, cmdYes_}, {kCmdNo.tabIndex, cmdNo_}, {kCmdCont.tabIndex, cmdCont_}};
+  std::sort(std::begin(order), std::end(order));
+  return {order[0].second, order[1].second, order[2].second};
 }
 
 void MsgFrm::EnableTimer(int intervalMs) {
@@ -113,20 +129,12 @@ void MsgFrm::Answer(const QString& tag) {
 
 void MsgFrm::SelfAnswer() {
   // The button at tab position 0 answers: No, so a question left alone is
-  // answered False.
-  const std::pair<QPushButton*, ControlPlace> buttons[] = {
-      {cmdYes_, kCmdYes}, {cmdNo_, kCmdNo}, {cmdCont_, kCmdCont}};
-  for (const auto& [button, place] : buttons) {
-    if (place.tabIndex == 0) {
-      // Pressed even when hidden, as a Continue notice has its No hidden.
-      button->click();
-      return;
-    }
-  }
+  // answered False. It is pressed even when hidden, as on a notice.
+  InTabOrder()[0]->click();
 }
 
 void MsgFrm::reject() {
-  if (cmdNo_->isVisible()) cmdNo_->click();
+  if (!cmdNo_->isHidden()) cmdNo_->click();
 }
 
 bool MsgFrm::eventFilter(QObject* watched, QEvent* event) {
@@ -141,7 +149,7 @@ bool MsgFrm::eventFilter(QObject* watched, QEvent* event) {
         default: break;
       }
     }
-    if (target != nullptr && target->isVisible()) {
+    if (target != nullptr && !target->isHidden()) {
       target->click();
       return true;
     }

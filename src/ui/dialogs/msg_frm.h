@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <array>
 
 class QLabel;
 class QPushButton;
@@ -45,6 +46,7 @@ class MsgFrm : public QDialog {
   void Answer(const QString& tag);
   void SelfAnswer();
   void Place(bool tall);
+  std::array<QPushButton*, 3> InTabOrder() const;
 
   QLabel* msgLbl_;
   QPushButton* cmdYes_;
