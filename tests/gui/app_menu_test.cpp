@@ -318,9 +318,9 @@ TEST_F(MenuTest, HelpKeyShowsTheTopicOfTheMenuItemOrControl) {
 TEST_F(MenuTest, VersionClosesTheOpenWindowAndIsDisabledWhileTheSplashShows) {
   RegisterWindows();
   Alt(Qt::Key_E);
-  QMenu* help = Alt(Qt::Key_H);
-  ASSERT_NE(help, nullptr);
-  QTest::keyClick(help, Qt::Key_V);
+  QMenu* helpMenu = Alt(Qt::Key_H);
+  ASSERT_NE(helpMenu, nullptr);
+  QTest::keyClick(helpMenu, Qt::Key_V);
   EXPECT_EQ(closes["Employees"], 1);
   ASSERT_NE(session.OpenChild, nullptr);
   QWidget* splash = session.OpenChild;
