@@ -1,0 +1,189 @@
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "data/cp1252.h"
+#include "data/employee_table.h"
+#include "ui/app/pointer.h"
+#include "ui/app/session.h"
+#include "ui/dialogs/dialog_service.h"
+#include "ui/employees/emp_frm.h"
+#include "ui/employees/emp_text_box.h"
+
+// The commands of the employee window: modes, browsing, Save, Delete, Find.
+
+namespace kevo::ui {
+
+namespace {
+constexpr int kCapacityWarning = kMaxEmployees - 1;  // more than this: no further employee
+const Currency kYtdTolerance = Currency::FromRaw(10);  // 0.001
+}  // namespace
+
+void EmpFrm::CmdAddClick() {
+  PayrollData& payroll = session_.data;
+  if (payroll.EmployeeCount > kCapacityWarning) {
+    // Full: the switch below then goes to browsing.
+    adding_ = true;
+    Beep(session_);
+    session_.dialogs->ShowMessage(QStringLiteral("Maximum employee capacity reached."), false, true);
+  }
+  if (adding_ && payroll.EmployeeCount > 0) {
+    adding_ = false;
+    for (QPushButton* b : {cmdAdd_, cmdFind_, cmdTotal_, cmdSave_}) b->setEnabled(true);
+    cmdDelete_->setText(tr("&Delete"));
+    cmdAdd_->setText(tr("&Add"));
+    setWindowTitle(QStringLiteral("[Browsing]"));
+    vScroll1_->setFocus();
+    if (vScroll1_->value() != payroll.EmployeeCount)
+      vScroll1_->setValue(payroll.EmployeeCount);
+    else
+      ScrollChange();
+  } else {
+    adding_ = true;
+    for (QPushButton* b : {cmdSave_, cmdFind_, cmdTotal_}) b->setEnabled(false);
+    cmdDelete_->setText(tr("&Cancel"));
+    cmdAdd_->setText(tr("&Browse"));
+    setWindowTitle(QStringLiteral("[Adding]"));
+    ClearForNewEmployee();
+  }
+}
+
+void EmpFrm::ScrollChange() {
+  if (suppressScroll_) return;
+  PayrollData& payroll = session_.data;
+  const int value = vScroll1_->value();
+  if (value < vScroll1_->maximum()) {
+    label1_->setText(QStringLiteral("Employee %1 of %2").arg(value).arg(payroll.EmployeeCount));
+    label1_->repaint();
+    if (adding_) CmdAddClick();
+    payroll.CurrentEmployee = value;
+    ShowEmployee(value);
+  } else {
+    label1_->setText(QStringLiteral("New Employee"));
+    CmdAddClick();
+  }
+}
+
+void EmpFrm::CmdSaveClick() {
+  PayrollData& payroll = session_.data;
+  payroll.EmployeesChanged = true;
+
+  const QString typedSsn = text_[5]->text();
+  const std::optional<std::int32_t> ssn = SsnFromText(Utf8ToCp1252(typedSsn.toStdString()));
+  if (!ssn) {
+    session_.dialogs->ShowMessage(
+        QStringLiteral("Invalid Social Security Number.\nA Social Security Number must have 9 digits."), false, true);
+    text_[5]->setFocus();
+    return;
+  }
+  if (!SsnAvailable(payroll, *ssn, adding_, payroll.CurrentEmployee)) {
+    session_.dialogs->ShowMessage(QStringLiteral("Duplicate SS Number. ") + typedSsn +
+                                      QStringLiteral(" has already been used."),
+                                  false, true);
+    text_[5]->setFocus();
+    return;
+  }
+
+  bool ssnChanged = false;
+  if (!adding_) {
+    // Paychecks know their employee only by number: they follow at once,
+    // all of them or none.
+    const std::int32_t oldSsn = payroll.EmployeeTable[static_cast<std::size_t>(payroll.CurrentEmployee)].SSN;
+    if (*ssn != oldSsn) {
+      SetHourglass(true);
+      const Status changed = ChangePaycheckSsn(payroll, oldSsn, *ssn);
+      SetHourglass(false);
+      if (!changed.ok()) {
+        ReportFailure(tr("The Social Security Number was not changed."), QString::fromStdString(changed.message()));
+        text_[5]->setFocus();
+        return;
+      }
+      ssnChanged = true;
+    }
+  } else {
+    ++payroll.EmployeeCount;
+    vScroll1_->setMaximum(vScroll1_->maximum() + 1);
+    suppressScroll_ = true;
+    vScroll1_->setValue(vScroll1_->maximum());
+    suppressScroll_ = false;
+    payroll.CurrentEmployee = payroll.EmployeeCount;
+  }
+
+  payroll.EmployeeTable[static_cast<std::size_t>(payroll.CurrentEmployee)] = RecordFromControls();
+  payroll.CurrentEmployee = SettleSorted(payroll, payroll.CurrentEmployee);
+
+  if (ssnChanged) {
+    // The paychecks now carry the new number; the employee file follows
+    // straight away, so a crash cannot leave checks that belong to nobody.
+    SetHourglass(true);
+    const Status saved = SaveEmployees(payroll);
+    const Status reopened = OpenPaycheckFile(payroll);
+    SetHourglass(false);
+    if (!saved.ok()) ReportFailure(tr("The employees were not saved."), QString::fromStdString(saved.message()));
+    if (!reopened.ok())
+      session_.dialogs->ShowMessage(reopened.code() == StatusCode::kInUse
+                                        ? QStringLiteral("Data already in use.")
+                                        : QString::fromStdString(reopened.message()),
+                                    false, true);
+  }
+
+  if (adding_ && payroll.EmployeeCount > kCapacityWarning) {
+    CmdAddClick();
+    return;
+  }
+  ShowEmployee(payroll.CurrentEmployee);
+  if (adding_) {
+    ClearForNewEmployee();
+  } else {
+    ShowEmployee(payroll.CurrentEmployee);
+    vScroll1_->setFocus();
+  }
+}
+
+void EmpFrm::CmdDeleteClick() {
+  PayrollData& payroll = session_.data;
+  if (adding_) {
+    CmdAddClick();  // Cancel: back to browsing
+    return;
+  }
+  ShowEmployee(payroll.CurrentEmployee);
+  if (!ComputeEmployeeTotals()) return;
+  Currency gross = payroll.YtdTotals[0];
+  if (gross < Currency()) gross = -gross;
+  if (gross > kYtdTolerance) {
+    session_.dialogs->ShowMessage(
+        QStringLiteral("Employees with a YTD Balance cannot be deleted. Delete in January of the next year."), false,
+        true);
+    return;
+  }
+  if (!session_.dialogs->ShowMessage(QStringLiteral("Delete this employee?"), true, false)) return;
+
+  SetHourglass(true);
+  payroll.EmployeesChanged = true;
+  RemoveEmployee(payroll, payroll.CurrentEmployee);
+  vScroll1_->setMaximum(vScroll1_->maximum() - 1);
+  if (payroll.EmployeeCount > 0)
+    ShowEmployee(payroll.CurrentEmployee);
+  else
+    CmdAddClick();
+  SetHourglass(false);
+}
+
+void EmpFrm::CmdFindClick() {
+  const QString answer = session_.dialogs->InputText(
+      QStringLiteral("Enter all or part of the employee's name.\n\nFIND is not case-sensitive."), QString(), 30);
+  if (answer.isEmpty()) return;
+  const std::string fragment = UpperCp1252(Utf8ToCp1252(answer.toStdString()));
+  SetHourglass(true);
+  for (int i = FindEmployeeByName(session_.data, fragment, 1); i != 0;
+       i = FindEmployeeByName(session_.data, fragment, i + 1)) {
+    vScroll1_->setValue(i);
+    SetHourglass(false);
+    if (!session_.dialogs->ShowMessage(QStringLiteral("Continue searching?"), true, false)) return;
+    SetHourglass(true);
+  }
+  SetHourglass(false);
+  session_.dialogs->ShowMessage(QStringLiteral("End of list."), false, false);
+}
+
+}  // namespace kevo::ui

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <vector>
+
+#include "data/records.h"
+#include "money/currency.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+
+namespace kevo::ui {
+
+struct Session;
+class EmpTextBox;
+
+// The employee window: one employee of the table at a time, browsed with the
+// scroll bar, added, changed, deleted and found; a quarter- and
+// year-to-date totals view below the buttons. It works on the session's
+// employee table and writes the employee file when it closes.
+class EmpFrm : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit EmpFrm(Session& session, QWidget* parent = nullptr);
+
+  bool Adding() const { return adding_; }
+  bool EicEnabled() const { return eicEnabled_; }
+  bool TotalsShown() const { return totalsShown_; }
+  const std::array<Currency, 9>& QuarterTotals() const { return quarterTotals_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void Build();
+  void Activate();
+
+  // The commands.
+  void CmdAddClick();
+  void CmdSaveClick();
+  void CmdDeleteClick();
+  void CmdFindClick();
+  void CmdTotalClick();
+  void CmdHelpClick();
+  void ScrollChange();
+
+  // Shared steps.
+  void ClearForNewEmployee();
+  void ShowEmployee(int n);
+  EmployeeRecord RecordFromControls();
+  bool ComputeEmployeeTotals();
+  void HideTotals();
+  void SetOuterHeight(int twips);
+  void FocusNext(bool forward);
+  void ReportFailure(const QString& what, const QString& message);
+
+  // Keys and focus of single controls.
+  bool FilterKey(QWidget* control, QKeyEvent* key);
+  void Text1LostFocus();
+  void Text3LostFocus();
+  void SetStateTabIndex(int tabIndex);
+  void CaptionReleased(const QString& label);
+
+  Session& session_;
+  bool adding_ = false;
+  bool eicEnabled_ = false;
+  bool suppressScroll_ = false;  // while set, scroll bar changes show nothing
+  bool activated_ = false;
+  bool closed_ = false;
+  bool totalsShown_ = false;
+  std::array<Currency, 9> quarterTotals_{};
+  std::array<Currency, 9> yearTotals_{};  // as drawn; YtdTotals is shared
+  QString totalsName_;
+
+  std::array<EmpTextBox*, 15> text_{};  // Text1..Text14 by number; 0 and 13 unused
+  QCheckBox* check1_ = nullptr;
+  QCheckBox* check2_ = nullptr;
+  QCheckBox* check3_ = nullptr;
+  QCheckBox* salariedCk_ = nullptr;
+  QCheckBox* eicCk_ = nullptr;
+  QCheckBox* spouseEicCk_ = nullptr;
+  QPushButton* cmdSave_ = nullptr;
+  QPushButton* cmdAdd_ = nullptr;
+  QPushButton* cmdDelete_ = nullptr;
+  QPushButton* cmdFind_ = nullptr;
+  QPushButton* cmdTotal_ = nullptr;
+  QPushButton* cmdHelp_ = nullptr;
+  QPushButton* cmdExit_ = nullptr;
+  QScrollBar* vScroll1_ = nullptr;
+  QLabel* label1_ = nullptr;
+  std::vector<QWidget*> eicShown_;  // the EIC boxes and their captions
+
+  struct TabStop {
+    int tabIndex;
+    QWidget* control;
+  };
+  std::vector<TabStop> tabOrder_;
+};
+
+// What the main window's Employees command opens.
+QWidget* MakeEmployeeWindow(Session& session);
+
+}  // namespace kevo::ui

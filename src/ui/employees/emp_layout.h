@@ -1,0 +1,112 @@
+#pragma once
+
+#include <array>
+
+namespace kevo::ui::emp {
+
+// The employee window as designed, in twips. Positions of controls inside
+// Frame1 are relative to the frame.
+
+constexpr int kLeft = (9600 - 8085) / 2;
+constexpr int kWidth = 8085;
+constexpr int kHeight = 4815;
+constexpr int kTotalsHeight = 6200;  // while the totals view is open
+constexpr int kHelpContext = 1021;
+constexpr int kLabelHeight = 255;
+
+struct Place {
+  int left, top, width, height;
+};
+
+// A text box with the label that names it.
+struct TextBoxSpec {
+  int number;  // TextN
+  const char* label;
+  const char* caption;  // "&&" shows one ampersand
+  int labelLeft;
+  Place place;
+  int tabIndex;
+  int maxLength;
+  int helpContext;
+  bool inFrame;
+  bool calculatorTarget;
+};
+
+// Thirteen boxes: there is no Text13.
+constexpr std::array<TextBoxSpec, 13> kTextBoxes = {{
+    {1, "Label2", "Name", 120, {1440, 360, 2895, 285}, 1, 32, 1019, false, false},
+    {2, "Label3", "Address", 120, {1440, 720, 2895, 285}, 2, 32, 1030, false, false},
+    {3, "Label4", "City, State && Zip", 120, {1440, 1080, 2895, 285}, 3, 32, 1030, false, false},
+    {5, "Label6", "Social Security", 120, {1440, 1800, 1335, 285}, 4, 11, 1053, false, false},
+    {14, "Label12", "State Tax Table", 3600, {4920, 1800, 385, 285}, 5, 2, 1057, false, false},
+    {6, "Label7", "Status", 120, {1440, 2160, 255, 285}, 6, 1, 1058, false, false},
+    {7, "Label8", "Dependents", 3600, {4920, 2160, 375, 285}, 7, 2, 1058, false, false},
+    {8, "Label9", "Pay Rate", 120, {1440, 2520, 975, 285}, 8, 8, 1037, false, true},
+    {9, "Label10", "Department", 3600, {4920, 2520, 375, 285}, 9, 1, 2000, false, false},
+    {12, "Label14", "Memo Line", 120, {1440, 2880, 3855, 285}, 10, 40, 1029, false, false},
+    {10, "Label16", "Federal W/H", 120, {1320, 360, 855, 285}, 11, 8, 1003, true, true},
+    {11, "Label13", "State W/H", 120, {1320, 720, 855, 285}, 12, 8, 1003, true, true},
+    {4, "Label5", "Sorting Code", 120, {1440, 1440, 1335, 285}, 24, 10, 1054, false, false},
+}};
+constexpr int kStateTabDerived = 35;  // Text14 while its code came from the address
+
+// A check box sitting on the blank start of its caption label.
+struct CheckBoxSpec {
+  const char* name;
+  const char* label;
+  const char* caption;
+  Place place;
+  int tabIndex;
+  int helpContext;
+  bool eic;  // shown only with an advance-EIC deduction
+};
+
+constexpr int kCheckLabelLeft = 5760;
+constexpr int kCheckLabelWidth = 2040;
+constexpr std::array<CheckBoxSpec, 6> kCheckBoxes = {{
+    {"Check1", "Label11", "         Fica Exempt", {5880, 1560, 195, 195}, 13, 1008, false},
+    {"Check2", "Label15", "         W/H Exempt", {5880, 1800, 195, 195}, 14, 1008, false},
+    {"Check3", "Label17", "         Ex Employee", {5880, 2040, 195, 195}, 15, 1008, false},
+    {"SalariedCk", "Label18", "         Salaried", {5880, 2280, 195, 195}, 16, 1008, false},
+    {"EICCk", "Label19", "         EIC Claimed", {5880, 2520, 195, 195}, 46, 3006, true},
+    {"SpouseEICCk", "Label20", "         Spouse Claiming EIC", {5880, 2760, 195, 195}, 47, 3006, true},
+}};
+
+struct ButtonSpec {
+  const char* name;
+  const char* caption;
+  Place place;
+  int tabIndex;
+  int helpContext;  // 0: none of its own
+};
+
+constexpr std::array<ButtonSpec, 7> kButtons = {{
+    {"CmdSave", "&Save", {1440, 3480, 855, 375}, 17, 0},
+    {"CmdAdd", "&Add", {2280, 3480, 855, 375}, 18, 1002},
+    {"CmdDelete", "&Delete", {3120, 3480, 855, 375}, 19, 1016},
+    {"CmdFind", "F&ind", {3960, 3480, 855, 375}, 20, 1026},
+    {"CmdTotal", "&Total", {4800, 3480, 855, 375}, 21, 1059},
+    {"CmdHelp", "&Help", {5640, 3480, 855, 375}, 22, 1021},
+    {"CmdExit", "&Exit", {6480, 3480, 855, 375}, 23, 0},
+}};
+
+constexpr Place kScrollBar = {7725, 340, 260, 3495};
+constexpr int kScrollTabIndex = 0;
+constexpr int kScrollHelpContext = 1050;
+constexpr Place kShape1 = {7710, 325, 290, 3525};  // the rectangle around the scroll bar
+constexpr Place kLabel1 = {1440, 60, 2895, 255};   // status line
+constexpr Place kFrame1 = {4920, 240, 2535, 1095};
+constexpr const char* kFrame1Caption = "Additional Tax Per Check";
+
+// The totals view below the buttons (window surface coordinates).
+constexpr int kTotalsTitleY = 4500, kTotalsTitleX = 480;
+constexpr int kTotalsHeadY = 4800;
+constexpr int kTotalsQuarterY = 5040;
+constexpr int kTotalsYearY = 5280;
+constexpr int kColumnStep = 900;
+constexpr int kTaxHeadX = 220;         // + 900 i, columns 0..3
+constexpr int kDeductionHeadX = 3820;  // + 900 i, deductions 0..3
+constexpr int kNetHeadX = 7450;
+constexpr int kAmountPointX = 600;     // + 900 i, the decimal point of column i
+
+}  // namespace kevo::ui::emp

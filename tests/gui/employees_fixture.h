@@ -1,0 +1,181 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <cstdint>
+#include <span>
+#include <memory>
+#include <vector>
+
+#include "gui/app_fixture.h"
+#include "support/cli_run.h"
+#include "support/temp_dir.h"
+#include "ui/app/open_frm.h"
+#include "ui/employees/emp_frm.h"
+
+namespace kevo::ui::testing {
+
+// Records written straight into a file, as an earlier run left them.
+template <class Record>
+void WriteRecords(const std::string& path, const std::vector<Record>& records) {
+  std::vector<std::uint8_t> bytes;
+  for (const Record& r : records) {
+    const auto b = Encode(r);
+    bytes.insert(bytes.end(), b.begin(), b.end());
+  }
+  test::WriteBytes(path, bytes);
+}
+
+template <class Record>
+std::vector<Record> ReadRecords(const std::string& path) {
+  const auto bytes = test::ReadBytes(path);
+  std::vector<Record> out;
+  for (std::size_t i = 0; i + Record::kSize <= bytes.size(); i += Record::kSize)
+    out.push_back(Decode<Record>(std::span<const std::uint8_t, Record::kSize>(bytes.data() + i, Record::kSize)));
+  return out;
+}
+
+// The employee window opened through the main window's Employees command
+// on a client directory the test fills first.
+class EmployeesTest : public AppTest {
+ protected:
+  ~EmployeesTest() override {
+    main_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  std::string File(const char* name) const { return DataPath(name).toStdString(); }
+  void WriteEmployees(const std::vector<EmployeeRecord>& employees) {
+    WriteRecords(File("KEVO.EMP"), employees);
+  }
+  void WriteChecks(const std::vector<PaycheckRecord>& checks) { WriteRecords(File("KEVO.PRC"), checks); }
+  void WriteConfig(const ConfigRecord& config) { WriteRecords(File("KEVO.CFG"), std::vector{config}); }
+
+  // Loads the directory and opens the window; it is then the active child.
+  void Open() {
+    ASSERT_TRUE(LoadData(session.data).ok());
+    session.Busy = false;
+    main_ = std::make_unique<OpenFrm>(session);
+    main_->SetWindowCommand("Employees", [this] { return MakeEmployeeWindow(session); });
+    main_->show();
+    main_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main_.get()));
+    main_->MenuItem("Employees")->trigger();
+    emp = main_->findChild<EmpFrm*>();
+    ASSERT_NE(emp, nullptr);
+  }
+
+  template <class W = QWidget>
+  W* Ctl(const char* name) const {
+    W* w = emp->findChild<W*>(QLatin1String(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  QLineEdit* Text(int n) const { return Ctl<QLineEdit>(QStringLiteral("Text%1").arg(n).toLatin1().constData()); }
+  QString StatusLine() const { return Ctl<QLabel>("Label1")->text(); }
+  QWidget* Focus() const { return QApplication::focusWidget(); }
+  QString FocusName() const { return Focus() ? Focus()->objectName() : QString(); }
+
+  // Real key events, each to whichever control has the focus then.
+  void Type(const QString& text) {
+    for (QChar c : text) QTest::keyClicks(Focus(), QString(c));
+  }
+  void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(Focus(), key, mods); }
+  void Click(const char* button) { QTest::mouseClick(Ctl<QPushButton>(button), Qt::LeftButton); }
+  // Into a field by clicking it, its old text selected and typed over.
+  void Fill(int n, const QString& text) {
+    QLineEdit* box = Text(n);
+    QTest::mouseClick(box, Qt::LeftButton);
+    ASSERT_EQ(Focus(), box);
+    box->selectAll();
+    if (text.isEmpty())
+      Key(Qt::Key_Backspace);
+    else
+      Type(text);
+  }
+
+  // A new employee typed in adding mode from the name on, with Tab from
+  // field to field in the window's order, then Enter.
+  void AddEmployee(const QString& name, const QString& cityLine, const QString& ssn, const QString& payRate = "7.25") {
+    ASSERT_TRUE(emp->Adding());
+    ASSERT_EQ(FocusName(), "Text1");
+    Type(name);
+    Key(Qt::Key_Tab);
+    Type("1 Main St");
+    Key(Qt::Key_Tab);
+    Type(cityLine);
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(FocusName(), "Text5");
+    Type(ssn);
+    Key(Qt::Key_Tab);
+    if (FocusName() == "Text14") Key(Qt::Key_Tab);  // no code came from the address
+    ASSERT_EQ(FocusName(), "Text6");
+    Key(Qt::Key_Tab);  // Status left blank
+    Type("2.5");       // Dependents
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(FocusName(), "Text8");
+    Type(payRate);
+    Key(Qt::Key_Return);
+  }
+
+  void CloseWindow() {
+    Click("CmdExit");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  // The directory as kevo-cli dump shows it; the paycheck lock is let go
+  // first so that the tool can read.
+  QJsonObject Dump() {
+    session.data.PaycheckFile.Close();
+    const test::CliRun run = test::Cli("dump " + File(""));
+    EXPECT_EQ(run.status, 0) << run.err;
+    return QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object();
+  }
+  static QStringList Field(const QJsonObject& dump, const char* list, const char* field) {
+    QStringList out;
+    for (const QJsonValue& v : dump[QLatin1String(list)].toArray()) {
+      const QJsonValue f = v.toObject()[QLatin1String(field)];
+      out << (f.isString() ? f.toString() : QString::number(f.toDouble(), 'g', 10));
+    }
+    return out;
+  }
+
+  const EmployeeRecord& Row(int i) const { return session.data.EmployeeTable[static_cast<std::size_t>(i)]; }
+
+  std::unique_ptr<OpenFrm> main_;
+  EmpFrm* emp = nullptr;
+};
+
+inline EmployeeRecord Person(const char* name, const char* code, std::int32_t ssn) {
+  EmployeeRecord e;
+  e.Name.Set(name);
+  e.SortCode.Set(code);
+  e.SSN = ssn;
+  e.Status.Set("S");
+  return e;
+}
+
+// date: a day number, 35079 = 15 January 1996.
+inline PaycheckRecord CheckOf(std::int32_t ssn, std::int32_t date, const char* no, std::int64_t grossCents,
+                              std::int64_t netCents) {
+  PaycheckRecord r;
+  r.SSN = ssn;
+  r.CheckDate = date;
+  r.CheckNo.Set(no);
+  r.Amount[0] = Currency::FromCents(grossCents);
+  r.Amount[kNetColumn] = Currency::FromCents(netCents);
+  return r;
+}
+
+}  // namespace kevo::ui::testing
