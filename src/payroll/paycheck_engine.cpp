@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 
 #include "money/money_text.h"
 #include "payroll/bracket.h"
