@@ -65,26 +65,77 @@ Status FlushDirectoryOf(const std::string& path, FileIo& io) {
   return Status::Ok();
 }
 
+std::array<std::uint8_t, kJournalHeaderSize> Header(std::int64_t fileLength, std::int64_t offset,
+                                                    std::span<const std::uint8_t> saved) {
+  std::array<std::uint8_t, kJournalHeaderSize> header{};
+  std::copy(kMark.begin(), kMark.end(), header.begin());
+  PutInt64(&header[8], fileLength);
+  PutInt64(&header[16], offset);
+  PutInt64(&header[24], static_cast<std::int64_t>(saved.size()));
+  const std::uint64_t sum = ChecksumOf(std::span(header).first(32), saved);
+  std::memcpy(&header[32], &sum, sizeof sum);
+  return header;
+}
+
+Status WriteAll(int fd, std::span<const std::uint8_t> bytes, off_t at, FileIo& io, const std::string& path) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = io.PWrite(fd, bytes.data() + done, bytes.size() - done, at + static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return Failed("Cannot write", path);
+    done += static_cast<std::size_t>(n);
+  }
+  return Status::Ok();
+}
+
+// The journal of `saved`, the bytes at `offset` of a file `fileLength` long,
+// written from the caller's buffer: a change of a whole year's file saves
+// megabytes, which are not copied again here.
+Status WriteJournalOf(const std::string& path, std::int64_t fileLength, std::int64_t offset,
+                      std::span<const std::uint8_t> saved, FileIo& io) {
+  const auto header = Header(fileLength, offset, saved);
+  const int fd = io.Open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) return Failed("Cannot create", path);
+  auto fail = [&](Status status, bool open) {
+    if (open) io.Close(fd);
+    io.Unlink(path.c_str());
+    return status;
+  };
+  if (Status s = WriteAll(fd, header, 0, io, path); !s.ok()) return fail(s, true);
+  if (Status s = WriteAll(fd, saved, static_cast<off_t>(kJournalHeaderSize), io, path); !s.ok()) {
+    return fail(s, true);
+  }
+  if (io.FSync(fd) != 0) return fail(Failed("Cannot flush", path), true);
+  if (io.Close(fd) != 0) return fail(Failed("Cannot close", path), false);
+  // The journal counts only once its directory entry is durable too.
+  if (Status s = FlushDirectoryOf(path, io); !s.ok()) return fail(s, false);
+  return Status::Ok();
+}
+
+Status RestoreBytes(RecordFile& file, std::int64_t fileLength, std::int64_t offset,
+                    std::span<const std::uint8_t> saved) {
+  if (Status s = file.WriteAt(offset, saved); !s.ok()) return s;
+  if (Status s = file.Truncate(fileLength); !s.ok()) return s;
+  return file.Flush();
+}
+
 // Puts the old bytes back after a failed change. When the journal was
 // already removed it is written again first, so that the rollback, too, can
 // be interrupted safely.
-void RollBack(RecordFile& file, const std::string& journalPath, const JournalImage& image, bool journalGone,
-              FileIo& io) {
-  if (journalGone) WriteJournal(journalPath, image, io);
-  if (ApplyJournal(file, image).ok()) RemoveJournal(journalPath, io);
+void RollBack(RecordFile& file, const std::string& journalPath, std::int64_t fileLength, std::int64_t offset,
+              std::span<const std::uint8_t> saved, bool journalGone, FileIo& io) {
+  if (journalGone) WriteJournalOf(journalPath, fileLength, offset, saved, io);
+  if (!RestoreBytes(file, fileLength, offset, saved).ok()) return;
+  if (io.Unlink(journalPath.c_str()) == 0 || errno == ENOENT) FlushDirectoryOf(journalPath, io);
 }
 
 }  // namespace
 
 std::vector<std::uint8_t> EncodeJournal(const JournalImage& image) {
+  const auto header = Header(image.fileLength, image.offset, image.bytes);
   std::vector<std::uint8_t> bytes(kJournalHeaderSize + image.bytes.size());
-  std::copy(kMark.begin(), kMark.end(), bytes.begin());
-  PutInt64(&bytes[8], image.fileLength);
-  PutInt64(&bytes[16], image.offset);
-  PutInt64(&bytes[24], static_cast<std::int64_t>(image.bytes.size()));
+  std::copy(header.begin(), header.end(), bytes.begin());
   std::copy(image.bytes.begin(), image.bytes.end(), bytes.begin() + kJournalHeaderSize);
-  const std::uint64_t sum = ChecksumOf(std::span(bytes).first(32), image.bytes);
-  std::memcpy(&bytes[32], &sum, sizeof sum);
   return bytes;
 }
 
@@ -135,26 +186,7 @@ Status ReadJournal(const std::string& path, FileIo& io, JournalState& state, Jou
 }
 
 Status WriteJournal(const std::string& path, const JournalImage& image, FileIo& io) {
-  const auto bytes = EncodeJournal(image);
-  const int fd = io.Open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0) return Failed("Cannot create", path);
-  auto fail = [&](Status status, bool open) {
-    if (open) io.Close(fd);
-    io.Unlink(path.c_str());
-    return status;
-  };
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = io.PWrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return fail(Failed("Cannot write", path), true);
-    done += static_cast<std::size_t>(n);
-  }
-  if (io.FSync(fd) != 0) return fail(Failed("Cannot flush", path), true);
-  if (io.Close(fd) != 0) return fail(Failed("Cannot close", path), false);
-  // The journal counts only once its directory entry is durable too.
-  if (Status s = FlushDirectoryOf(path, io); !s.ok()) return fail(s, false);
-  return Status::Ok();
+  return WriteJournalOf(path, image.fileLength, image.offset, image.bytes, io);
 }
 
 Status RemoveJournal(const std::string& path, FileIo& io) {
@@ -163,9 +195,7 @@ Status RemoveJournal(const std::string& path, FileIo& io) {
 }
 
 Status ApplyJournal(RecordFile& file, const JournalImage& image) {
-  if (Status s = file.WriteAt(image.offset, image.bytes); !s.ok()) return s;
-  if (Status s = file.Truncate(image.fileLength); !s.ok()) return s;
-  return file.Flush();
+  return RestoreBytes(file, image.fileLength, image.offset, image.bytes);
 }
 
 Status ChangeInPlace(RecordFile& file, const std::string& journalPath, std::int64_t offset,
@@ -173,32 +203,31 @@ Status ChangeInPlace(RecordFile& file, const std::string& journalPath, std::int6
   if (!file.IsOpen() || offset < 0 || before.size() != after.size()) {
     return {StatusCode::kRefused, "Bad change of " + file.Path()};
   }
-  JournalImage image;
-  image.fileLength = file.Length();
+  const std::int64_t fileLength = file.Length();
   // Bytes past the end were never in the file; cutting back to the old
   // length takes care of them.
-  const std::int64_t inFile = std::clamp<std::int64_t>(image.fileLength - offset, 0,
-                                                       static_cast<std::int64_t>(before.size()));
-  image.offset = std::min(offset, image.fileLength);
-  image.bytes.assign(before.begin(), before.begin() + inFile);
+  const auto inFile = static_cast<std::size_t>(
+      std::clamp<std::int64_t>(fileLength - offset, 0, static_cast<std::int64_t>(before.size())));
+  const std::int64_t savedAt = std::min(offset, fileLength);
+  const auto saved = before.first(inFile);
 
-  if (Status s = WriteJournal(journalPath, image, io); !s.ok()) return s;
+  if (Status s = WriteJournalOf(journalPath, fileLength, savedAt, saved, io); !s.ok()) return s;
   Status changed = file.WriteAt(offset, after);
   if (changed.ok()) changed = file.Flush();
   if (!changed.ok()) {
-    RollBack(file, journalPath, image, false, io);
+    RollBack(file, journalPath, fileLength, savedAt, saved, false, io);
     return changed;
   }
   if (io.Unlink(journalPath.c_str()) != 0) {
     Status status = Failed("Cannot remove", journalPath);
-    RollBack(file, journalPath, image, false, io);
+    RollBack(file, journalPath, fileLength, savedAt, saved, false, io);
     return status;
   }
   if (Status s = FlushDirectoryOf(journalPath, io); !s.ok()) {
     // The removal may not last: the journal could come back after a power
     // cut and undo the change the caller was told had failed, or not. Put
     // the old bytes back so that both outcomes agree with the error.
-    RollBack(file, journalPath, image, true, io);
+    RollBack(file, journalPath, fileLength, savedAt, saved, true, io);
     return s;
   }
   return Status::Ok();
