@@ -5,6 +5,8 @@
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "data/payroll_data.h"
+#include "money/day_number.h"
+#include "payroll/new_paycheck.h"
 
 namespace kevo::cli {
 
@@ -43,7 +45,7 @@ void FillConfig(ConfigRecord& c) {
   c.StateId.Set("NY-0098765");
   c.PayPeriods = 52;
   c.OtherIncomeType = {3, 6, 0, 0};     // Bonus, Exp Reimb
-  c.DeductionType = {2, 9, 5, 0};       // State WH, NYC WH, Med Ins
+  c.DeductionType = {2, 5, 0, 0};       // State WH, Med Ins
   c.DeductionLimit = {ConfigRecord::kNoLimit, ConfigRecord::kNoLimit, ConfigRecord::kNoLimit,
                       ConfigRecord::kNoLimit};
   c.DeductionPercent = {0, 0, 0, 0};
@@ -51,6 +53,34 @@ void FillConfig(ConfigRecord& c) {
   c.LedgerTaxLimit = {7000, 8000, ConfigRecord::kNoLimit, ConfigRecord::kNoLimit};
   c.LedgerTaxPercent = {0.8f, 2.7f, 0, 0};
   c.CheckType = 4;
+}
+
+// A quarter of weekly checks, Fridays from 6 January 1995, computed and
+// stored the way the paycheck window does it: hourly people work 40 hours
+// with some overtime now and then; salaried pay is the rate per period.
+Status WriteSampleQuarter(PayrollData& data) {
+  const DayNumber firstFriday = DayFromDate({1995, 1, 6});
+  int checkNo = 1001;
+  for (int week = 0; week < 13; ++week) {
+    for (int e = 1; e <= data.EmployeeCount; ++e) {
+      const EmployeeRecord& employee = data.EmployeeTable[static_cast<std::size_t>(e)];
+      PaycheckRecord check;
+      check.CheckDate = firstFriday + 7 * week;
+      check.CheckNo.Set(std::to_string(checkNo++));
+      if (employee.Salaried == 0) {
+        // Total hours count the overtime hours too.
+        check.OvertimeHours = static_cast<float>((week + e) % 4 == 0 ? 4 : 0);
+        check.TotalHours = 40 + check.OvertimeHours;
+      }
+      if (week == 12) check.OtherIncome[0] = 100;  // a quarter-end bonus
+      if (Status s = ComputeNewPaycheck(data, e, check); !s.ok()) return s;
+      data.CurrentEmployee = e;
+      int position = 0;
+      if (Status s = StorePaycheck(data, check, true, position); !s.ok()) return s;
+    }
+  }
+  data.CurrentEmployee = 1;
+  return Status::Ok();
 }
 
 }  // namespace
@@ -99,6 +129,8 @@ int RunSample(const std::vector<std::string>& args, const CommonOptions& common)
   data.CurrentEmployee = 1;
   data.EmployeesChanged = true;
   if (Status s = SaveEmployees(data); !s.ok()) return ReportFailure(s);
+  if (Status s = OpenPaycheckFile(data); !s.ok()) return ReportFailure(s);
+  if (Status s = WriteSampleQuarter(data); !s.ok()) return ReportFailure(s);
   std::cout << "Sample client written to " << args[0] << "\n";
   return kExitOk;
 }

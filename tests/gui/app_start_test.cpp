@@ -144,11 +144,7 @@ bool LockedByAnother(const QString& path) {
   return locked;
 }
 
-QString KevoExecutable() {
-  // The window program is built beside the command-line tool.
-  return QString::fromStdString(
-      (std::filesystem::path(KEVO_CLI_PATH).parent_path().parent_path() / "ui" / "kevo").string());
-}
+QString KevoExecutable() { return QStringLiteral(KEVO_APP_PATH); }
 
 class ScopedEnv {
  public:
