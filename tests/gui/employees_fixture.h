@@ -84,7 +84,9 @@ class EmployeesTest : public AppTest {
   }
   QLineEdit* Text(int n) const { return Ctl<QLineEdit>(QStringLiteral("Text%1").arg(n).toLatin1().constData()); }
   QString StatusLine() const { return Ctl<QLabel>("Label1")->text(); }
-  QWidget* Focus() const { return QApplication::focusWidget(); }
+  // The focused control; after a modal window the main window may not be
+  // active again yet, and the window's own focus control is the one.
+  QWidget* Focus() const { return QApplication::focusWidget() ? QApplication::focusWidget() : emp->focusWidget(); }
   QString FocusName() const { return Focus() ? Focus()->objectName() : QString(); }
 
   // Real key events, each to whichever control has the focus then.
