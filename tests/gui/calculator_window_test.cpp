@@ -160,7 +160,18 @@ TEST_F(CalculatorWindow, RefusedKeysBeep) {
     Type(calc, "q");
     EXPECT_EQ(beeps_, 2);
     QTest::keyClick(calc, Qt::Key_Left);  // types nothing: no beep
+    // F10 inside the calculator opens no second one.
+    bool nested = false;
+    QTimer::singleShot(0, [&nested, calc] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal != nullptr && modal != calc) {
+        nested = true;
+        modal->hide();
+      }
+    });
     QTest::keyClick(calc, Qt::Key_F10);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(nested);
     EXPECT_EQ(beeps_, 2);
     // Backspace leaves an entry of 0, so the minus subtracts: 0 - 2.5.
     Type(calc, "\b-2.5=\x1b");

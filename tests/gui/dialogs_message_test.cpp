@@ -181,6 +181,15 @@ TEST_F(MessageDialog, PlacedOverTheMainWindow) {
     EXPECT_EQ(msg->pos(), screen.topLeft() + QPoint(187, 261));
     Char(msg, 'N');
   }, QStringLiteral("x"), true);
+
+  // Before the main window exists the screen's width stands in for it.
+  ASSERT_EQ(screen.width(), 800);
+  service_->SetMainWindow(nullptr);
+  Show(false, [&](MsgFrm* msg) {
+    // Left (12000 - 3975) \ 2 = 4012 twips -> 267.
+    EXPECT_EQ(msg->pos(), screen.topLeft() + QPoint(267, 270));
+    Char(msg, 'C');
+  }, QStringLiteral("KEVO already open."));
 }
 
 TEST_F(MessageDialog, BusyWhileUpThenAsBefore) {
