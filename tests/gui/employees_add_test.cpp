@@ -83,6 +83,20 @@ TEST_F(EmployeesTest, SavingAnEditedCodeMovesTheEmployeeAndTheWindowFollowsHim) 
   EXPECT_EQ(Text(1)->text(), "Bo Baker");  // the last one again
   EXPECT_EQ(StatusLine(), "Employee 3 of 3");
 
+  // Moving the bar while adding goes back to browsing, which puts the bar
+  // on the last employee: that is the one shown.
+  Key(Qt::Key_Up);
+  ASSERT_EQ(Text(1)->text(), "Al Adams");
+  Click("CmdAdd");
+  ASSERT_TRUE(emp->Adding());
+  Ctl<QScrollBar>("VScroll1")->setFocus();
+  Key(Qt::Key_Up);
+  EXPECT_FALSE(emp->Adding());
+  EXPECT_EQ(Ctl<QScrollBar>("VScroll1")->value(), 3);
+  EXPECT_EQ(session.data.CurrentEmployee, 3);
+  EXPECT_EQ(Text(1)->text(), "Bo Baker");
+  EXPECT_EQ(StatusLine(), "Employee 3 of 3");
+
   CloseWindow();
   EXPECT_EQ(Field(Dump(), "employees", "SortCode"), QStringList({"AARON", "ADAMS", "BAKER"}));
 }

@@ -1,5 +1,8 @@
 #include "gui/employees_fixture.h"
 #include "gui/support/modal.h"
+#include "platform/file_io.h"
+
+#include <cerrno>
 
 namespace kevo::ui::testing {
 namespace {
@@ -218,6 +221,73 @@ TEST_F(EmployeesTest, F10OpensTheCalculatorForTheTaggedFields) {
   });
   Key(Qt::Key_F10);
   EXPECT_EQ(Text(1)->text(), "Jo");
+}
+
+}  // namespace
+}  // namespace kevo::ui::testing
+
+namespace kevo::ui::testing {
+namespace {
+
+// File calls that fail on demand: replacing a file (the employee file is
+// written beside and renamed over) or flushing one.
+class FailingIo : public FileIo {
+ public:
+  bool failRename = false;
+  bool failSync = false;
+  int Rename(const char* from, const char* to) override {
+    if (failRename) {
+      errno = EIO;
+      return -1;
+    }
+    return FileIo::Rename(from, to);
+  }
+  int FSync(int fd) override {
+    if (failSync) {
+      errno = EIO;
+      return -1;
+    }
+    return FileIo::FSync(fd);
+  }
+};
+
+constexpr std::int32_t kMar1 = 35125;  // 15 January 1996 (35079) + 16 + 29 + 1
+
+TEST_F(EmployeesTest, AFailedWriteAroundAnSsnChangeIsReported) {
+  FailingIo io;
+  session.data.io = &io;
+  WriteEmployees({Person("Al Adams", "ADAMS", 111111111)});
+  WriteChecks({CheckOf(111111111, kMar1, "1", 10000, 9000)});
+  Open();
+
+  // The checks cannot be rewritten: nothing changes, the user is told.
+  io.failSync = true;
+  Fill(5, "222222222");
+  dialogs.QueueContinue();
+  Key(Qt::Key_Return);
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_TRUE(dialogs.messages()[0].text.startsWith("The Social Security Number was not changed."));
+  EXPECT_EQ(FocusName(), "Text5");
+  EXPECT_EQ(Row(1).SSN, 111111111);
+  EXPECT_EQ(session.data.PaycheckIndex[1].SSN, 111111111);
+  EXPECT_EQ(ReadRecords<PaycheckRecord>(File("KEVO.PRC"))[0].SSN, 111111111);
+  io.failSync = false;
+
+  // The checks are rewritten but the employee file cannot be replaced:
+  // reported, and the table keeps the new number for the next save.
+  io.failRename = true;
+  dialogs.QueueContinue();
+  Key(Qt::Key_Return);
+  ASSERT_EQ(dialogs.messages().size(), 2u);
+  EXPECT_TRUE(dialogs.messages()[1].text.startsWith("The employee file was not saved"));
+  EXPECT_EQ(Row(1).SSN, 222222222);
+  EXPECT_EQ(ReadRecords<PaycheckRecord>(File("KEVO.PRC"))[0].SSN, 222222222);
+  EXPECT_EQ(ReadRecords<EmployeeRecord>(File("KEVO.EMP"))[0].SSN, 111111111);
+  EXPECT_TRUE(session.data.PaycheckFile.IsOpen());
+  io.failRename = false;
+
+  CloseWindow();
+  EXPECT_EQ(Field(Dump(), "employees", "SSN"), QStringList({"222222222"}));
 }
 
 }  // namespace

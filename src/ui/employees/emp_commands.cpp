@@ -56,8 +56,9 @@ void EmpFrm::ScrollChange() {
     label1_->setText(QStringLiteral("Employee %1 of %2").arg(value).arg(payroll.EmployeeCount));
     label1_->repaint();
     if (adding_) CmdAddClick();
-    payroll.CurrentEmployee = value;
-    ShowEmployee(value);
+    // Leaving adding mode may have moved the bar; it shows where it stands.
+    payroll.CurrentEmployee = vScroll1_->value();
+    ShowEmployee(payroll.CurrentEmployee);
   } else {
     label1_->setText(QStringLiteral("New Employee"));
     CmdAddClick();
@@ -119,7 +120,7 @@ void EmpFrm::CmdSaveClick() {
     const Status saved = SaveEmployees(payroll);
     const Status reopened = OpenPaycheckFile(payroll);
     SetHourglass(false);
-    if (!saved.ok()) ReportFailure(tr("The employees were not saved."), QString::fromStdString(saved.message()));
+    if (!saved.ok()) session_.dialogs->ShowMessage(QString::fromStdString(saved.message()), false, true);
     if (!reopened.ok())
       session_.dialogs->ShowMessage(reopened.code() == StatusCode::kInUse
                                         ? QStringLiteral("Data already in use.")

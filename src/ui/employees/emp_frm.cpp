@@ -266,7 +266,7 @@ void EmpFrm::closeEvent(QCloseEvent* event) {
     SetHourglass(true);
     const Status reopened = OpenPaycheckFile(payroll);
     SetHourglass(false);
-    if (!saved.ok()) ReportFailure(tr("The employees were not saved."), QString::fromStdString(saved.message()));
+    if (!saved.ok()) session_.dialogs->ShowMessage(QString::fromStdString(saved.message()), false, true);
     if (!reopened.ok())
       session_.dialogs->ShowMessage(reopened.code() == StatusCode::kInUse
                                         ? QStringLiteral("Data already in use.")
