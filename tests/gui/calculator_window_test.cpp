@@ -10,6 +10,7 @@
 
 #include "gui/support/modal.h"
 #include "gui/support/screenshot.h"
+#include "ui/app/help_context.h"
 #include "ui/app/session.h"
 #include "ui/dialogs/calc_frm.h"
 #include "ui/dialogs/show_calculator.h"
@@ -106,7 +107,7 @@ TEST_F(CalculatorWindow, OpensClearedUnderTheTargetField) {
     EXPECT_EQ(Display(calc)->geometry(), QRect(0, 0, 153, 25));
     EXPECT_EQ(Func(calc)->geometry(), QRect(8, 2, 17, 21));  // 120, 30, 255, 320
     EXPECT_EQ(calc->windowTitle(), QStringLiteral("Calculator    "));
-    EXPECT_EQ(calc->property("helpContext").toInt(), 2222);
+    EXPECT_EQ(HelpContextOf(calc), 2222);
     EXPECT_TRUE(Display(calc)->alignment() & Qt::AlignRight);
     EXPECT_EQ(Display(calc)->palette().color(QPalette::Window), QColor(Qt::black));
     EXPECT_EQ(TextColor(Display(calc)), QColor(255, 255, 255));

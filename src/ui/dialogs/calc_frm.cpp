@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include "ui/app/help_context.h"
 #include "ui/app/twips.h"
 #include "ui/dialogs/design_font.h"
 
@@ -50,7 +51,7 @@ CalcFrm::CalcFrm(std::function<void()> beep, QWidget* parent)
       lblFunc_(new QLabel(this)) {
   setObjectName(QStringLiteral("CalcFrm"));
   setWindowTitle(QStringLiteral("Calculator") + QStringLiteral("    "));
-  setProperty("helpContext", kHelpContext);
+  SetHelpContext(this, kHelpContext);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, QColor(192, 192, 192));  // light gray
   setPalette(pal);
