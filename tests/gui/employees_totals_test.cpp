@@ -121,6 +121,20 @@ TEST_F(EmployeesTest, TabWalksTheDesignedOrderAndHelpShowsTheWindowTopic) {
   ASSERT_EQ(help.requests.size(), 1u);
   EXPECT_EQ(help.requests[0].kind, "topic");
   EXPECT_EQ(help.requests[0].context, 1021);
+
+  // The help key shows the focused control's own topic.
+  struct Topic {
+    const char* control;
+    int context;
+  } topics[] = {{"VScroll1", 1050}, {"Text8", 1037}, {"Text9", 2000}, {"Text14", 1057},
+                {"Check3", 1008},   {"CmdTotal", 1059}, {"Text4", 1054}};
+  for (const Topic& t : topics) {
+    Ctl(t.control)->setFocus();
+    Key(Qt::Key_F1);
+    ASSERT_FALSE(help.requests.empty());
+    EXPECT_EQ(help.requests.back().context, t.context) << t.control;
+  }
+  EXPECT_EQ(help.requests.size(), 1u + std::size(topics));
 }
 
 }  // namespace

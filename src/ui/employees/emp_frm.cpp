@@ -179,6 +179,7 @@ void EmpFrm::Build() {
   cmdTotal_ = findChild<QPushButton*>(QStringLiteral("CmdTotal"));
   cmdHelp_ = findChild<QPushButton*>(QStringLiteral("CmdHelp"));
   cmdExit_ = findChild<QPushButton*>(QStringLiteral("CmdExit"));
+  cmdSave_->setDefault(true);  // Enter, see FilterKey
   connect(cmdSave_, &QPushButton::clicked, this, &EmpFrm::CmdSaveClick);
   connect(cmdAdd_, &QPushButton::clicked, this, &EmpFrm::CmdAddClick);
   connect(cmdDelete_, &QPushButton::clicked, this, &EmpFrm::CmdDeleteClick);
