@@ -8,14 +8,23 @@
 
 namespace {
 
-// One directory for the whole run, on a memory file system when there is one.
+// One directory for the whole run, on a memory file system when there is
+// one; removed when the run ends.
+struct ScratchDirectory {
+  std::string path;
+  ScratchDirectory() {
+    path = std::string(std::filesystem::exists("/dev/shm") ? "/dev/shm" : "/tmp") + "/kevo-fuzz-XXXXXX";
+    if (::mkdtemp(path.data()) == nullptr) std::abort();
+  }
+  ~ScratchDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+};
+
 const std::string& Directory() {
-  static const std::string dir = [] {
-    std::string pattern = std::string(std::filesystem::exists("/dev/shm") ? "/dev/shm" : "/tmp") + "/kevo-fuzz-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    return pattern;
-  }();
-  return dir;
+  static const ScratchDirectory dir;
+  return dir.path;
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ Status CheckPosition(const PayrollData& data, int k) {
 // cannot leave a check twice. A failure cuts the file back to its length.
 Status AppendRecord(RecordFile& file, std::int64_t offset, std::span<const std::uint8_t> record) {
   const std::int64_t length = file.Length();
+  if (length < 0) return {StatusCode::kUnreadable, "Cannot read the length of " + file.Path()};
   Status s = file.WriteAt(offset, record);
   if (s.ok()) s = file.Flush();
   if (!s.ok() && file.Truncate(length).ok()) file.Flush();

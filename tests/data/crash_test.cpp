@@ -166,9 +166,19 @@ struct ChildRun {
   bool finished = false;  // it ran to its end before the kill
 };
 
-// Forks `work`, which writes one ready byte, then one byte per finished
-// step; kills it `delay` after the ready byte (never when delay is negative).
-ChildRun RunChild(const std::function<void(int)>& work, std::chrono::microseconds delay) {
+// When to kill a child: after it reported `afterSteps` finished steps, and
+// then `fraction` of the time one step takes. The time of a step is measured
+// on the child's own steps, so the kill falls inside the run however loaded
+// the machine is; `pace` stands in when there is no step to measure.
+struct KillPlan {
+  bool kill = true;
+  int afterSteps = 0;
+  double fraction = 0;
+  std::chrono::microseconds pace{0};
+};
+
+// Forks `work`, which writes one ready byte, then one byte per finished step.
+ChildRun RunChild(const std::function<void(int)>& work, const KillPlan& plan) {
   int fds[2];
   if (::pipe(fds) != 0) std::abort();
   const pid_t pid = ::fork();
@@ -181,11 +191,14 @@ ChildRun RunChild(const std::function<void(int)>& work, std::chrono::microsecond
   char mark;
   ChildRun run;
   run.ready = ::read(fds[0], &mark, 1) == 1;
-  if (run.ready) {
-    if (delay.count() >= 0) {
-      std::this_thread::sleep_for(delay);
-      ::kill(pid, SIGKILL);
-    }
+  if (run.ready && plan.kill) {
+    const auto begin = std::chrono::steady_clock::now();
+    while (run.reported < plan.afterSteps && ::read(fds[0], &mark, 1) == 1) ++run.reported;
+    const auto pace = run.reported > 0 ? std::chrono::duration_cast<std::chrono::microseconds>(
+                                             (std::chrono::steady_clock::now() - begin) / run.reported)
+                                       : plan.pace;
+    std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::microseconds>(pace * plan.fraction));
+    ::kill(pid, SIGKILL);
   }
   int status = 0;
   ::waitpid(pid, &status, 0);
@@ -244,19 +257,16 @@ void Prepare(const DataFiles& files, const Scenario& s) {
 
 TEST(CrashTest, AKilledChangeLeavesTheFileBeforeOrAfterIt) {
   const std::string parent = CrashDirParent();
-  // The kill falls anywhere in the run of all operations; how long a run
-  // takes is measured first, on this machine.
-  std::chrono::microseconds span{0};
-  for (int i = 0; i < 3; ++i) {
+  {
+    // Uninterrupted, the core and the model agree on every byte.
     DataDir dir(parent);
-    const Scenario s = MakeScenario(1000u + static_cast<unsigned>(i));
+    const Scenario s = MakeScenario(1000u);
     Prepare(dir.Files(), s);
-    const auto begin = std::chrono::steady_clock::now();
-    const ChildRun run = RunChild([&](int fd) { ChildWork(dir.Files(), s, fd); }, std::chrono::microseconds(-1));
-    span = std::max(span, std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin));
+    KillPlan never;
+    never.kill = false;
+    const ChildRun run = RunChild([&](int fd) { ChildWork(dir.Files(), s, fd); }, never);
     ASSERT_TRUE(run.finished);
     ASSERT_EQ(run.reported, kOperations);
-    // Uninterrupted, the core and the model agree on every byte.
     EXPECT_EQ(DataDir::Read(dir.Files().Paychecks()), s.states.back());
   }
 
@@ -269,8 +279,11 @@ TEST(CrashTest, AKilledChangeLeavesTheFileBeforeOrAfterIt) {
     const DataFiles& files = dir.Files();
     const Scenario s = MakeScenario(static_cast<std::uint32_t>(trial));
     Prepare(files, s);
-    const auto delay = std::chrono::microseconds(static_cast<long>(rng() % static_cast<unsigned>(span.count() + 1)));
-    const ChildRun run = RunChild([&](int fd) { ChildWork(files, s, fd); }, delay);
+    KillPlan plan;
+    plan.afterSteps = static_cast<int>(rng() % kOperations);
+    plan.fraction = static_cast<double>(rng() % 1000) / 1000.0 * 1.5;
+    plan.pace = std::chrono::microseconds(100);
+    const ChildRun run = RunChild([&](int fd) { ChildWork(files, s, fd); }, plan);
     ASSERT_TRUE(run.ready) << "the child did not load the data";
     const int done = run.reported;
     if (run.finished) {
@@ -281,7 +294,10 @@ TEST(CrashTest, AKilledChangeLeavesTheFileBeforeOrAfterIt) {
 
     // Every fourth time the recovery itself is killed once at random too.
     if (trial % 4 == 3 && DataDir::Exists(files.Journal())) {
-      RunChild([&](int fd) { RecoveryWork(files, fd); }, std::chrono::microseconds(rng() % 200));
+      KillPlan during;
+      during.fraction = static_cast<double>(rng() % 1000) / 1000.0;
+      during.pace = std::chrono::microseconds(300);
+      RunChild([&](int fd) { RecoveryWork(files, fd); }, during);
     }
 
     PayrollData data;
@@ -309,8 +325,9 @@ TEST(CrashTest, AKilledChangeLeavesTheFileBeforeOrAfterIt) {
       }
     }
   }
-  // The kills have to land inside the run for the test to mean anything.
-  EXPECT_GT(interrupted, trials / 4);
+  // The kills have to land inside the run for the test to mean anything;
+  // only one drawn late in the last operation may miss it.
+  EXPECT_GT(interrupted, trials / 2);
 }
 
 }  // namespace
