@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "payroll/number_text.h"
+#include "money/number_input.h"
 #include "payroll/paycheck_engine.h"
 #include "payroll/year_to_date.h"
 
@@ -26,7 +26,7 @@ Status ProposeCheckNo(const PayrollData& data, std::string& checkNo) {
   PaycheckRecord last;
   if (Status s = ReadPaycheck(data, data.PaycheckCount, last); !s.ok()) return s;
   // Check numbers are whole numbers; a fraction is dropped.
-  const double number = std::floor(LeadingNumber(last.CheckNo.View()));
+  const double number = std::floor(NumberValue(last.CheckNo.View()));
   if (number > 0 && number < 1e9) {
     // The field holds five characters: 99999 is followed by 10000.
     checkNo = std::to_string(static_cast<long>(number) + 1).substr(0, FixedText<5>::kWidth);

@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "payroll/currency_math.h"
-#include "payroll/number_text.h"
+#include "money/number_input.h"
 #include "payroll/state_tables.h"
 
 namespace kevo {
@@ -187,7 +187,7 @@ void Ma(Formula& f) {
 float MarylandCountyPercent(std::string_view memo) {
   const std::size_t percentSign = memo.find('%');
   if (percentSign == std::string_view::npos || percentSign < 2) return 60.0f;
-  return static_cast<float>(LeadingNumber(memo.substr(percentSign - 2, 2)));
+  return static_cast<float>(NumberValue(memo.substr(percentSign - 2, 2)));
 }
 
 void Md(Formula& f) {

@@ -1,13 +1,8 @@
 #pragma once
 
-namespace kevo {
+#include "money/day_number.h"
 
-struct CivilDate {
-  int year = 0;
-  int month = 0;  // 1..12
-  int day = 0;    // 1..31
-  friend bool operator==(const CivilDate&, const CivilDate&) = default;
-};
+namespace kevo {
 
 // Today's date on the computer's calendar. Windows take it through this
 // interface so tests can set the year.

@@ -22,6 +22,7 @@
 #include "support/cli_run.h"
 #include "support/temp_dir.h"
 #include "ui/app/open_frm.h"
+#include "ui/app/working_windows.h"
 #include "ui/employees/emp_frm.h"
 
 namespace kevo::ui::testing {
@@ -67,7 +68,7 @@ class EmployeesTest : public AppTest {
     ASSERT_TRUE(LoadData(session.data).ok());
     session.Busy = false;
     main_ = std::make_unique<OpenFrm>(session);
-    main_->SetWindowCommand("Employees", [this] { return MakeEmployeeWindow(session); });
+    AttachWorkingWindows(*main_, session);
     main_->show();
     main_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main_.get()));

@@ -5,19 +5,11 @@
 
 #include "payroll/currency_math.h"
 #include "payroll/engine_fixtures.h"
-#include "payroll/number_text.h"
 
 namespace kevo {
 namespace {
 
 using test::Money;
-
-TEST(LeadingNumber, ReadsTheLongestLeadingDecimalNumber) {
-  const std::pair<const char*, double> cases[] = {
-      {"50", 50}, {" 5", 5}, {"5A", 5}, {"A5", 0}, {"", 0}, {"-7", -7}, {".5", 0.5}, {"1001 ", 1001},
-      {"12.5x", 12.5}, {"-", 0}, {"+3", 3}, {"1e5", 1}};
-  for (auto [text, value] : cases) EXPECT_EQ(LeadingNumber(text), value) << '"' << text << '"';
-}
 
 TEST(CurrencyMath, RoundsToFourDecimalsHalvesToEven) {
   // 53 * 20 / 100 = 10.6

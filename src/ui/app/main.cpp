@@ -12,6 +12,7 @@
 #include "ui/app/open_frm.h"
 #include "ui/app/session.h"
 #include "ui/app/start_up.h"
+#include "ui/app/working_windows.h"
 #include "ui/dialogs/qt_dialog_service.h"
 
 namespace {
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
 
   dialogs.SetMainWindow(main.get());
   ui::OpenFrm* frame = main.get();
+  ui::AttachWorkingWindows(*frame, session);
   printer.OnDelivered([&printer, frame](const QString& where) {
     frame->statusBar()->showMessage(printer.PrintsToFile() ? "Printed to the file " + where
                                                            : "Sent to the printer " + where);

@@ -1,0 +1,11 @@
+#include "ui/app/working_windows.h"
+
+#include "ui/employees/emp_frm.h"
+
+namespace kevo::ui {
+
+void AttachWorkingWindows(OpenFrm& main, Session& session) {
+  main.SetWindowCommand("Employees", [&session] { return MakeEmployeeWindow(session); });
+}
+
+}  // namespace kevo::ui
