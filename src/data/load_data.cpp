@@ -137,7 +137,7 @@ Status LoadPaycheckIndex(PayrollData& into) {
   // Only the two index fields are taken from each record; the records are
   // read in large blocks.
   constexpr std::int64_t kBlock = 4096;
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(kBlock) * PaycheckRecord::kSize);
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::min(kBlock, count)) * PaycheckRecord::kSize);
   for (std::int64_t first = 1; first <= count; first += kBlock) {
     const std::int64_t n = std::min(kBlock, count - first + 1);
     if (Status s = into.PaycheckFile.Read(first, bytes, n); !s.ok()) return s;
