@@ -61,7 +61,9 @@ class RecordFile {
 
 // Replaces a whole file so that a crash or a full disk at any moment leaves
 // either the old file or the new one: the bytes go to a file beside it, are
-// flushed, renamed over the old one, and the directory is flushed.
+// flushed, renamed over the old one, and the directory is flushed. When it
+// reports a failure the old file stands, even if only the last flush failed
+// (the old bytes are read first to be put back then).
 Status ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes,
                    FileIo& io = FileIo::System());
 
