@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProxyStyle>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -154,6 +155,20 @@ void OpenFrm::OpenWorkingWindow(const QString& item) {
   ShowChild(window);
 }
 
+namespace {
+
+// The working windows are laid out for a thin single border: a thick MDI
+// frame would eat into the width their rightmost columns need.
+class ThinChildFrameStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (metric == PM_MdiSubWindowFrameWidth) return 1;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+}  // namespace
+
 void OpenFrm::ShowChild(QWidget* window) {
   SetHourglass(true);
   CloseOpenChild();
@@ -162,6 +177,11 @@ void OpenFrm::ShowChild(QWidget* window) {
   Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint;
   flags |= window->windowTitle().isEmpty() ? Qt::FramelessWindowHint : Qt::WindowTitleHint;
   QMdiSubWindow* sub = area_->addSubWindow(window, flags);
+  if (childFrameStyle_ == nullptr) {
+    childFrameStyle_ = new ThinChildFrameStyle;
+    childFrameStyle_->setParent(this);
+  }
+  sub->setStyle(childFrameStyle_);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   window->installEventFilter(new ChildFrameCloser(sub));
   QRect geometry = window->property(kChildGeometryProperty).toRect();

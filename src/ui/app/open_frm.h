@@ -13,6 +13,8 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 
+class QStyle;
+
 namespace kevo::ui {
 
 // The main window: the menu bar and the area in which every working window
@@ -62,6 +64,7 @@ class OpenFrm : public QMainWindow {
 
   Session& session_;
   QMdiArea* area_ = nullptr;
+  QStyle* childFrameStyle_ = nullptr;  // thin borders for the working windows
   QMap<QString, QAction*> items_;
   QMap<QString, QMenu*> menus_;
   QMap<QString, std::function<QWidget*()>> windowCommands_;
