@@ -8,6 +8,7 @@
 #include "cli/commands.h"
 #include "cli/json_records.h"
 #include "cli/options.h"
+#include "data/employee_table.h"
 #include "data/payroll_data.h"
 #include "money/day_number.h"
 #include "payroll/new_paycheck.h"
@@ -32,18 +33,6 @@ struct ComputeRequest {
   std::optional<std::string> checkNo;
   bool store = false;
 };
-
-std::optional<std::int32_t> ParseSsn(const std::string& text) {
-  std::int32_t ssn = 0;
-  int digits = 0;
-  for (char c : text) {
-    if (c == '-') continue;
-    if (c < '0' || c > '9' || ++digits > 9) return std::nullopt;
-    ssn = ssn * 10 + (c - '0');
-  }
-  if (digits != 9) return std::nullopt;
-  return ssn;
-}
 
 std::optional<float> ParseFloat(const std::string& text) {
   float value = 0;
@@ -74,7 +63,7 @@ bool ParseArguments(const std::vector<std::string>& args, ComputeRequest& reques
     if (i + 1 >= args.size()) return fail(arg + " needs a value");
     const std::string& value = args[++i];
     if (arg == "--ssn") {
-      auto ssn = ParseSsn(value);
+      auto ssn = SsnFromText(value);
       if (!ssn) return fail("bad Social Security number '" + value + "' (nine digits)");
       request.ssn = *ssn;
     } else if (arg == "--date") {
