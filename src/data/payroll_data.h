@@ -48,10 +48,12 @@ struct LoadOptions {
   bool readOnly = false;
 };
 
-// Makes the state reflect the three files. On failure (kInUse: "Data already
-// in use."; kUnreadable; kOverCapacity) nothing on disk is changed and the
-// state is left as it was. The caller sets the main window title from
-// Config.EmployerName1 afterwards.
+// Makes the state reflect the three files. An unfinished change of the
+// paycheck file (a journal left by a crash) is rolled back first. On failure
+// (kInUse: "Data already in use."; kUnreadable; kOverCapacity) the state is
+// left as it was and no file is created or changed, apart from such a
+// rollback. The caller sets the main window title from Config.EmployerName1
+// afterwards.
 Status LoadData(PayrollData& data, const LoadOptions& options = {});
 Status OpenPaycheckFile(PayrollData& data);
 // Closes the paycheck file, then, when EmployeesChanged is set, replaces the
