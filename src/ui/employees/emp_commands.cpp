@@ -17,6 +17,8 @@ namespace kevo::ui {
 namespace {
 constexpr int kCapacityWarning = kMaxEmployees - 1;  // more than this: no further employee
 const Currency kYtdTolerance = Currency::FromRaw(10);  // 0.001
+
+QString PositionText(int value, int count) { return QStringLiteral("Employee %1 of %2").arg(value).arg(count); }
 }  // namespace
 
 void EmpFrm::CmdAddClick() {
@@ -53,7 +55,7 @@ void EmpFrm::ScrollChange() {
   PayrollData& payroll = session_.data;
   const int value = vScroll1_->value();
   if (value < vScroll1_->maximum()) {
-    label1_->setText(QStringLiteral("Employee %1 of %2").arg(value).arg(payroll.EmployeeCount));
+    label1_->setText(PositionText(value, payroll.EmployeeCount));
     label1_->repaint();
     if (adding_) CmdAddClick();
     // Leaving adding mode may have moved the bar; it shows where it stands.
@@ -162,11 +164,19 @@ void EmpFrm::CmdDeleteClick() {
   SetHourglass(true);
   payroll.EmployeesChanged = true;
   RemoveEmployee(payroll, payroll.CurrentEmployee);
+  // The bar follows the employee now shown. Shrinking it must not run the
+  // change handling: from the end it would land on the new-employee place
+  // and switch to adding with the fields still full.
+  suppressScroll_ = true;
   vScroll1_->setMaximum(vScroll1_->maximum() - 1);
-  if (payroll.EmployeeCount > 0)
+  if (payroll.EmployeeCount > 0) vScroll1_->setValue(payroll.CurrentEmployee);
+  suppressScroll_ = false;
+  if (payroll.EmployeeCount > 0) {
+    label1_->setText(PositionText(payroll.CurrentEmployee, payroll.EmployeeCount));
     ShowEmployee(payroll.CurrentEmployee);
-  else
+  } else {
     CmdAddClick();
+  }
   SetHourglass(false);
 }
 

@@ -1,0 +1,53 @@
+#include "gui/employees_fixture.h"
+
+namespace kevo::ui::testing {
+namespace {
+
+QScrollBar* Bar(EmpFrm* emp) { return emp->findChild<QScrollBar*>(QStringLiteral("VScroll1")); }
+
+TEST_F(EmployeesTest, AfterADeleteTheBarStandsOnTheEmployeeShown) {
+  WriteEmployees({Person("Al Adams", "ADAMS", 111111111), Person("Bo Baker", "BAKER", 222222222),
+                  Person("Cy Carter", "CARTER", 333333333), Person("Di Dunn", "DUNN", 444444444)});
+  Open();
+  ASSERT_EQ(Text(1)->text(), "Di Dunn");
+
+  // From the middle: Bo goes, Cy moves up into his place.
+  Key(Qt::Key_Up);
+  Key(Qt::Key_Up);
+  ASSERT_EQ(Text(1)->text(), "Bo Baker");
+  dialogs.QueueYes();
+  Click("CmdDelete");
+  EXPECT_EQ(Text(1)->text(), "Cy Carter");
+  EXPECT_EQ(session.data.CurrentEmployee, 2);
+  EXPECT_EQ(Bar(emp)->value(), 2);
+  EXPECT_EQ(Bar(emp)->maximum(), 4);  // 3 employees + the new-employee place
+  EXPECT_EQ(StatusLine(), "Employee 2 of 3");
+
+  // From the end, twice: each time the one before is shown, still browsing;
+  // the shrinking bar must not land on the new-employee place.
+  Bar(emp)->setFocus();
+  Key(Qt::Key_Down);
+  ASSERT_EQ(Text(1)->text(), "Di Dunn");
+  for (const char* left : {"Cy Carter", "Al Adams"}) {
+    dialogs.QueueYes();
+    Click("CmdDelete");
+    EXPECT_FALSE(emp->Adding()) << left;
+    EXPECT_EQ(emp->windowTitle(), "[Browsing]");
+    EXPECT_TRUE(Ctl<QPushButton>("CmdSave")->isEnabled());
+    EXPECT_EQ(Text(1)->text(), left);
+    EXPECT_EQ(Bar(emp)->value(), session.data.CurrentEmployee);
+    EXPECT_EQ(Bar(emp)->maximum(), session.data.EmployeeCount + 1);
+  }
+  EXPECT_EQ(session.data.EmployeeCount, 1);
+  EXPECT_EQ(StatusLine(), "Employee 1 of 1");
+
+  // The one left is saved as himself, not refused as a duplicate.
+  Fill(12, "kept");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(dialogs.messages().size(), 3u);  // the three confirmations only
+  EXPECT_EQ(Row(1).MemoLine.Str(), "kept");
+  EXPECT_EQ(session.data.EmployeeCount, 1);
+}
+
+}  // namespace
+}  // namespace kevo::ui::testing
