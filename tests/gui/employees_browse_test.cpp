@@ -49,5 +49,28 @@ TEST_F(EmployeesTest, AfterADeleteTheBarStandsOnTheEmployeeShown) {
   EXPECT_EQ(session.data.EmployeeCount, 1);
 }
 
+TEST_F(EmployeesTest, FindShowsTheMatchWhereTheBarAlreadyStands) {
+  WriteEmployees({Person("Al Adams", "ADAMS", 111111111), Person("Bo Baker", "BAKER", 222222222),
+                  Person("Cy Carter", "CARTER", 333333333)});
+  Open();
+  // Cy moves to the top by his new code; the bar stays at 3, where Bo
+  // now stands: AARON (Cy), ADAMS, BAKER.
+  Fill(4, "AARON");
+  Key(Qt::Key_Return);
+  ASSERT_EQ(Row(3).Name.Str(), "Bo Baker");
+  ASSERT_EQ(Bar(emp)->value(), 3);
+  ASSERT_EQ(Text(1)->text(), "Cy Carter");
+
+  dialogs.QueueText("baker");
+  dialogs.QueueNo();
+  Click("CmdFind");
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_EQ(dialogs.messages()[0].text, "Continue searching?");
+  EXPECT_EQ(Text(1)->text(), "Bo Baker");
+  EXPECT_EQ(Text(5)->text(), "222-22-2222");
+  EXPECT_EQ(session.data.CurrentEmployee, 3);
+  EXPECT_EQ(StatusLine(), "Employee 3 of 3");
+}
+
 }  // namespace
 }  // namespace kevo::ui::testing

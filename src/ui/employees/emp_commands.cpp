@@ -188,7 +188,12 @@ void EmpFrm::CmdFindClick() {
   SetHourglass(true);
   for (int i = FindEmployeeByName(session_.data, fragment, 1); i != 0;
        i = FindEmployeeByName(session_.data, fragment, i + 1)) {
-    vScroll1_->setValue(i);
+    // A bar already there shows nothing by itself; what the fields hold may
+    // be another employee, moved away by a save.
+    if (vScroll1_->value() == i)
+      ScrollChange();
+    else
+      vScroll1_->setValue(i);
     SetHourglass(false);
     if (!session_.dialogs->ShowMessage(QStringLiteral("Continue searching?"), true, false)) return;
     SetHourglass(true);
