@@ -72,5 +72,36 @@ TEST_F(EmployeesTest, FindShowsTheMatchWhereTheBarAlreadyStands) {
   EXPECT_EQ(StatusLine(), "Employee 3 of 3");
 }
 
+TEST_F(EmployeesTest, OnlyTheShortFieldsSelectTheirTextWhenTabbedInto) {
+  WriteEmployees({Person("Al Adams", "ADAMS", 111111111)});
+  Open();
+  ASSERT_EQ(FocusName(), "VScroll1");
+  // Status, Dependents, Department and the two extra amounts are typed
+  // over; in the others the next key adds to what is there.
+  struct Entry {
+    const char* box;
+    const char* selected;
+  } walk[] = {{"Text1", ""},    {"Text2", ""},     {"Text3", ""},  {"Text5", ""},     {"Text14", ""},
+              {"Text6", "S"},   {"Text7", "0"},    {"Text8", ""},  {"Text9", "0"},    {"Text12", ""},
+              {"Text10", "0"},  {"Text11", "0"}};
+  for (const Entry& e : walk) {
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(FocusName(), e.box);
+    EXPECT_EQ(Ctl<QLineEdit>(e.box)->selectedText(), e.selected) << e.box;
+  }
+  // Back to the name with Shift+Tab, and typing there keeps the name.
+  Text(2)->setFocus();
+  Key(Qt::Key_Tab, Qt::ShiftModifier);
+  ASSERT_EQ(FocusName(), "Text1");
+  EXPECT_EQ(Text(1)->selectedText(), "");
+  Type("s");
+  EXPECT_TRUE(Text(1)->text().contains("Al Adams")) << Text(1)->text().toStdString();
+  // The sorting code, reached backwards from the scroll bar.
+  Bar(emp)->setFocus();
+  Key(Qt::Key_Tab, Qt::ShiftModifier);
+  ASSERT_EQ(FocusName(), "Text4");
+  EXPECT_EQ(Text(4)->selectedText(), "");
+}
+
 }  // namespace
 }  // namespace kevo::ui::testing

@@ -6,7 +6,8 @@
 namespace kevo::ui {
 
 // A text box of the employee window. Some select their text when they get
-// the focus, so that typing replaces it.
+// the focus, so that typing replaces it; the others keep their caret, also
+// when Tab brings the focus (where a plain line edit would select all).
 class EmpTextBox : public QLineEdit {
   Q_OBJECT
 
@@ -19,8 +20,13 @@ class EmpTextBox : public QLineEdit {
 
  protected:
   void focusInEvent(QFocusEvent* event) override {
+    const int caret = cursorPosition();
+    const bool hadSelection = hasSelectedText();
     QLineEdit::focusInEvent(event);
-    if (selectOnEntry_ > 0) SelectStart(selectOnEntry_);
+    if (selectOnEntry_ > 0)
+      SelectStart(selectOnEntry_);
+    else if (!hadSelection)
+      setCursorPosition(caret);
   }
 
  private:
