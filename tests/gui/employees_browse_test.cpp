@@ -103,5 +103,29 @@ TEST_F(EmployeesTest, OnlyTheShortFieldsSelectTheirTextWhenTabbedInto) {
   EXPECT_EQ(Text(4)->selectedText(), "");
 }
 
+TEST_F(EmployeesTest, StatusAndDepartmentShowNoSelectionUntilEntered) {
+  EmployeeRecord bo = Person("Bo Baker", "BAKER", 222222222);
+  bo.Status.Set("M");
+  bo.Department = 2;
+  WriteEmployees({Person("Al Adams", "ADAMS", 111111111), bo});
+  Open();
+  ASSERT_EQ(FocusName(), "VScroll1");
+  Key(Qt::Key_Up);  // shows Al: both boxes change
+  ASSERT_EQ(Text(1)->text(), "Al Adams");
+  // Highlighted text would look like the focus; the bar has it.
+  EXPECT_FALSE(Text(6)->hasSelectedText());
+  EXPECT_FALSE(Text(9)->hasSelectedText());
+  // Entered, the letter is selected and a key replaces it, again and again.
+  Text(6)->setFocus();
+  EXPECT_EQ(Text(6)->selectedText(), "S");
+  Type("m");
+  EXPECT_EQ(Text(6)->text(), "M");
+  EXPECT_EQ(Text(6)->selectedText(), "M");
+  Text(9)->setFocus();
+  Type("3");
+  Type("4");
+  EXPECT_EQ(Text(9)->text(), "4");
+}
+
 }  // namespace
 }  // namespace kevo::ui::testing

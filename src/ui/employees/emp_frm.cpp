@@ -125,10 +125,13 @@ void EmpFrm::Build() {
     tabOrder_.push_back({spec.tabIndex, box});
   }
   // Status and Department hold one character: after each change it is
-  // selected again, so the next key replaces it.
+  // selected again, so the next key replaces it. Without the focus they
+  // select on entry anyway, and a highlight there would pass for the focus.
   for (int n : {6, 9}) {
     EmpTextBox* box = text_[static_cast<std::size_t>(n)];
-    connect(box, &QLineEdit::textChanged, box, [box] { box->SelectStart(kSelectAllLength); });
+    connect(box, &QLineEdit::textChanged, box, [box] {
+      if (box->hasFocus()) box->SelectStart(kSelectAllLength);
+    });
   }
 
   for (const emp::CheckBoxSpec& spec : emp::kCheckBoxes) {
