@@ -99,6 +99,35 @@ INSTANTIATE_TEST_SUITE_P(Table, Federal, ::testing::Values(
     // -32768 * 2500 adds 81,920,000 a year: the tax is capped at gross
     FederalCase{"S", -32768, 50, 0, "500.00"}));
 
+TEST(ComputePaycheck, FederalTopBracketsAndTheWageBaseOnOneAnnualCheck) {
+  // Paid once a year, salaried 300000, no allowances: W = 300000 runs
+  // through every bracket of either table.
+  ConfigRecord config = WeeklyConfig();
+  config.PayPeriods = 1;
+  struct Case {
+    const char* status;
+    const char* federal;
+  };
+  for (const Case& c : {
+           // (24750 - 2600) * .15 + 27200 * .28 + 67400 * .31 + 138550 * .36 + 42100 * .396
+           //   = 3322.5 + 7616 + 20894 + 49878 + 16671.6 = 98382.1 -> 98382
+           Case{"S", "98382.00"},
+           // (43050 - 6400) * .15 + 43500 * .28 + 61100 * .31 + 112900 * .36 + 39450 * .396
+           //   = 5497.5 + 12180 + 18941 + 40644 + 15622.2 = 92884.7 -> 92885
+           Case{"M", "92885.00"},
+       }) {
+    EmployeeRecord e = Hourly(300000.0f, c.status, 0);
+    e.Salaried = 1;
+    PaycheckRecord p = Hours(0);
+    ComputePaycheck(p, e, config, kNoYtd);
+    EXPECT_EQ(p.Amount[1], Money(c.federal)) << c.status;
+    // Social Security stops at the base: 61200 * .062 = 3794.40; Medicare
+    // has none: 300000 * .0145 = 4350
+    EXPECT_EQ(p.Amount[2], Money("3794.40")) << c.status;
+    EXPECT_EQ(p.Amount[3], Money("4350.00")) << c.status;
+  }
+}
+
 TEST(ComputePaycheck, ExemptEmployeeKeepsTheTypedFederalAmount) {
   EmployeeRecord e = Hourly(12.50f, "S", 1);
   e.WhExempt = 1;

@@ -75,7 +75,12 @@ INSTANTIATE_TEST_SUITE_P(California, StateFormula, ::testing::Values(
     // head of household: W = 30000 - 4862 = 25138; 94.44 + 258.80 + 2754*.04 = 463.40; - 65
     StateCase{"CA", "H", 1, 30000, 0, 1, 39840},
     // head of household under 15100: W = 0, the credit of 65 would go below 0
-    StateCase{"CA", "H", 1, 14000, 0, 1, 0}));
+    StateCase{"CA", "H", 1, 14000, 0, 1, 0},
+    // every bracket up to the top: W = 300000 - 2431 = 297569:
+    // 47.22 + 6470*.02 + 6470*.04 + 6857*.06 + 6468*.08 + 76477*.093 + 107465*.1 + 82640*.11
+    //   = 47.22 + 129.40 + 258.80 + 411.42 + 517.44 + 7112.361 + 10746.50 + 9090.40 = 28313.541;
+    // / 12 = 2359.4618
+    StateCase{"CA", "S", 0, 300000, 0, 12, 235946}));
 
 INSTANTIATE_TEST_SUITE_P(Colorado, StateFormula, ::testing::Values(
     // W = 30000 - 2350 = 27650; (27650 - 1350)*.05 = 1315; / 12 = 109.583 -> dimes 109.60
@@ -244,6 +249,10 @@ INSTANTIATE_TEST_SUITE_P(NewYork, StateFormula, ::testing::Values(
     StateCase{"NY", "S", 1, 30000, 0, 52, 2850},
     // W = 40000 - 2000 - 5650 - 500 = 31850: 658.75 + 19350*.0759 = 2127.415; / 12 = 177.28 -> 177.30
     StateCase{"NY", "M", 2, 40000, 0, 12, 17730},
+    // up to the top: W = 200000 - 5650 - 500 = 193850: 658.75 + 77500*.0759 + 10000*.0817
+    //   + 50000*.0867 + 43850*.0809 = 658.75 + 5882.25 + 817 + 4335 + 3547.465 = 15240.465;
+    // / 12 = 1270.039 -> dimes 1270.00
+    StateCase{"NY", "M", 0, 200000, 0, 12, 127000},
     // New York City: W = 24000: 176 + 21.56 + 228.69 + 9000*.0435 = 817.75; / 52 = 15.726 -> 15.70
     StateCase{"NX", "S", 1, 30000, 0, 52, 1570},
     // married: W = 40000 - 2000 - 5000 - 500 = 32500:
@@ -252,7 +261,10 @@ INSTANTIATE_TEST_SUITE_P(NewYork, StateFormula, ::testing::Values(
 
 INSTANTIATE_TEST_SUITE_P(Ohio, StateFormula, ::testing::Values(
     // W = 29350: 40.4 + 80.75 + 161.5 + 201.9 + 9350*.04845 = 937.5575
-    StateCase{"OH", "S", 1, 30000, 0, 1, 93756}));
+    StateCase{"OH", "S", 1, 30000, 0, 1, 93756},
+    // up to the top: 40.4 + 80.75 + 161.5 + 201.9 + 20000*.04845 + 40000*.05653 + 20000*.0646
+    //   + 50000*.08075 = 484.55 + 969 + 2261.2 + 1292 + 4037.5 = 9044.25; / 12 = 753.6875
+    StateCase{"OH", "S", 0, 150000, 0, 12, 75369}));
 
 INSTANTIATE_TEST_SUITE_P(Oklahoma, StateFormula, ::testing::Values(
     // e = 2000; W = 17000; W = 17000 - .15*(17000 - 2050 - 3250) = 15245:
@@ -304,7 +316,10 @@ INSTANTIATE_TEST_SUITE_P(Vermont, StateFormula, ::testing::Values(
     // W = 17500, P = 2600: 14900*.0375 = 558.75
     StateCase{"VT", "S", 1, 20000, 0, 1, 55875},
     // W = 35000, P = 6400: 28600*.0375 = 1072.50
-    StateCase{"VT", "M", 2, 40000, 0, 1, 107250}));
+    StateCase{"VT", "M", 2, 40000, 0, 1, 107250},
+    // the whole married table: 36650*.0375 + 43500*.07 + 61100*.0775 + 112900*.09 + 39450*.099
+    //   = 1374.375 + 3045 + 4735.25 + 10161 + 3905.55 = 23221.175; / 12 = 1935.098
+    StateCase{"VT", "M", 0, 300000, 0, 12, 193510}));
 
 INSTANTIATE_TEST_SUITE_P(Wisconsin, StateFormula, ::testing::Values(
     // P = 3900: 3600*.049 + 3482*.05488 + 6697*.07336 + 12321*.07616
