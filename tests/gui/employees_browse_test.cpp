@@ -1,3 +1,5 @@
+#include <QMenu>
+
 #include "gui/employees_fixture.h"
 
 namespace kevo::ui::testing {
@@ -125,6 +127,38 @@ TEST_F(EmployeesTest, StatusAndDepartmentShowNoSelectionUntilEntered) {
   Type("3");
   Type("4");
   EXPECT_EQ(Text(9)->text(), "4");
+}
+
+// Pay&checks, &Employees and &Help on the menu bar share their letters with
+// &Cancel, &Exit and &Help of the window.
+TEST_F(EmployeesTest, AccessKeysOfTheWindowComeBeforeTheMenuBars) {
+  WriteEmployees({Person("Al Adams", "ADAMS", 111111111)});
+  Open();
+  Text(12)->setFocus();
+  Key(Qt::Key_H, Qt::AltModifier);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  ASSERT_EQ(help.requests.size(), 1u);
+  EXPECT_EQ(help.requests[0].context, 1021);
+
+  Key(Qt::Key_A, Qt::AltModifier);
+  ASSERT_TRUE(emp->Adding());
+  Type("Bo Baker");
+  Key(Qt::Key_C, Qt::AltModifier);  // Cancel: back to browsing
+  EXPECT_FALSE(emp->Adding());
+  EXPECT_EQ(Text(1)->text(), "Al Adams");
+
+  // A letter the window has no button for still reaches the menu bar.
+  Key(Qt::Key_F, Qt::AltModifier);
+  QWidget* popup = QApplication::activePopupWidget();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup, main_->Menu("File"));
+  popup->close();
+  Text(12)->setFocus();
+
+  Key(Qt::Key_E, Qt::AltModifier);  // Exit
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(main_->findChild<EmpFrm*>(), nullptr);
+  EXPECT_TRUE(main_->MenuItem("Employees")->isEnabled());
 }
 
 }  // namespace

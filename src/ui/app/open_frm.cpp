@@ -1,5 +1,6 @@
 #include "ui/app/open_frm.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -12,6 +13,7 @@
 #include <QMenuBar>
 
 #include "platform/help.h"
+#include "ui/app/access_keys.h"
 #include "ui/app/help_context.h"
 #include "ui/app/logo.h"
 #include "ui/app/main_title.h"
@@ -278,6 +280,21 @@ bool OpenFrm::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
       HelpKey(watched);
+      return true;
+    }
+  }
+  // A working window's access key is its own, even where a menu title has
+  // the same letter: the key is kept from the menu bar's shortcuts and
+  // presses the button, which takes the focus as a click would.
+  if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (QAbstractButton* button = ChildAccessKeyButton(area_, watched, *key)) {
+      if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+      } else {
+        button->setFocus(Qt::ShortcutFocusReason);
+        button->click();
+      }
       return true;
     }
   }
