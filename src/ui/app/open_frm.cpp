@@ -20,6 +20,7 @@
 #include "ui/app/menu_tree.h"
 #include "ui/app/open_screen.h"
 #include "ui/app/pointer.h"
+#include "ui/app/save_data.h"
 #include "ui/app/twips.h"
 #include "ui/dialogs/dialog_service.h"
 
@@ -221,21 +222,7 @@ void OpenFrm::FileMenuOpened() {
   items_["NewYear"]->setEnabled(commands_.contains("NewYear") && session_.data.PaycheckCount != 0);
 }
 
-void OpenFrm::SaveData() {
-  SetHourglass(true);
-  Status saved = SaveEmployees(session_.data);
-  Status reopened = OpenPaycheckFile(session_.data);
-  SetHourglass(false);
-  // The data layer keeps the old file when a write fails; the user must
-  // know the changes are not on disk, and that the paycheck file is no
-  // longer held when another program took it meanwhile.
-  if (!saved.ok()) session_.dialogs->ShowMessage(QString::fromStdString(saved.message()), false, true);
-  if (!reopened.ok())
-    session_.dialogs->ShowMessage(reopened.code() == StatusCode::kInUse
-                                      ? QStringLiteral("Data already in use.")
-                                      : QString::fromStdString(reopened.message()),
-                                  false, true);
-}
+void OpenFrm::SaveData() { SaveAndReopen(session_); }
 
 void OpenFrm::ShowVersion() {
   session_.Busy = true;

@@ -5,6 +5,7 @@
 #include "data/cp1252.h"
 #include "data/employee_table.h"
 #include "ui/app/pointer.h"
+#include "ui/app/save_data.h"
 #include "ui/app/session.h"
 #include "ui/dialogs/dialog_service.h"
 #include "ui/employees/emp_frm.h"
@@ -118,16 +119,7 @@ void EmpFrm::CmdSaveClick() {
   if (ssnChanged) {
     // The paychecks now carry the new number; the employee file follows
     // straight away, so a crash cannot leave checks that belong to nobody.
-    SetHourglass(true);
-    const Status saved = SaveEmployees(payroll);
-    const Status reopened = OpenPaycheckFile(payroll);
-    SetHourglass(false);
-    if (!saved.ok()) session_.dialogs->ShowMessage(QString::fromStdString(saved.message()), false, true);
-    if (!reopened.ok())
-      session_.dialogs->ShowMessage(reopened.code() == StatusCode::kInUse
-                                        ? QStringLiteral("Data already in use.")
-                                        : QString::fromStdString(reopened.message()),
-                                    false, true);
+    SaveAndReopen(session_);
   }
 
   if (adding_ && payroll.EmployeeCount > kCapacityWarning) {

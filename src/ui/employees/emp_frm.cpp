@@ -18,6 +18,7 @@
 #include "platform/help.h"
 #include "ui/app/help_context.h"
 #include "ui/app/pointer.h"
+#include "ui/app/save_data.h"
 #include "ui/app/session.h"
 #include "ui/app/twips.h"
 #include "ui/dialogs/design_font.h"
@@ -265,17 +266,7 @@ void EmpFrm::Activate() {
 void EmpFrm::closeEvent(QCloseEvent* event) {
   if (!closed_) {
     closed_ = true;
-    PayrollData& payroll = session_.data;
-    const Status saved = SaveEmployees(payroll);
-    SetHourglass(true);
-    const Status reopened = OpenPaycheckFile(payroll);
-    SetHourglass(false);
-    if (!saved.ok()) session_.dialogs->ShowMessage(QString::fromStdString(saved.message()), false, true);
-    if (!reopened.ok())
-      session_.dialogs->ShowMessage(reopened.code() == StatusCode::kInUse
-                                        ? QStringLiteral("Data already in use.")
-                                        : QString::fromStdString(reopened.message()),
-                                    false, true);
+    SaveAndReopen(session_);
   }
   event->accept();
 }
