@@ -6,9 +6,9 @@ namespace kevo::ui {
 
 namespace {
 
-using K = MenuItemSpec::Kind;
+using K = MenuItemLayout::Kind;
 
-constexpr std::array<MenuItemSpec, 22> kMenuTree = {{
+constexpr std::array<MenuItemLayout, 22> kMenuTree = {{
     {K::kMenu, "File", "&File", "", 1025},
     {K::kItem, "ChangePath", "Change &Data Path", "", 1005},
     {K::kItem, "Save", "&Save Data", "Ctrl+S", 1048},
@@ -35,6 +35,6 @@ constexpr std::array<MenuItemSpec, 22> kMenuTree = {{
 
 }  // namespace
 
-std::span<const MenuItemSpec> MenuTree() { return kMenuTree; }
+std::span<const MenuItemLayout> MenuTree() { return kMenuTree; }
 
 }  // namespace kevo::ui

@@ -6,7 +6,7 @@ namespace kevo::ui {
 
 // One row of the main window's menu. "&" marks the access key; a caption of
 // "-" is a separator line.
-struct MenuItemSpec {
+struct MenuItemLayout {
   enum class Kind { kMenu, kItem, kBarCommand };
   Kind kind;
   const char* name;
@@ -16,6 +16,6 @@ struct MenuItemSpec {
 };
 
 // The rows in menu order; kItem rows belong to the kMenu row above them.
-std::span<const MenuItemSpec> MenuTree();
+std::span<const MenuItemLayout> MenuTree();
 
 }  // namespace kevo::ui

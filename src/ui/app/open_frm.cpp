@@ -74,28 +74,28 @@ OpenFrm::~OpenFrm() {
 
 void OpenFrm::BuildMenu() {
   QMenu* current = nullptr;
-  for (const MenuItemSpec& spec : MenuTree()) {
-    QString name = spec.name;
+  for (const MenuItemLayout& item : MenuTree()) {
+    QString name = item.name;
     QAction* action = nullptr;
-    switch (spec.kind) {
-      case MenuItemSpec::Kind::kMenu:
-        current = menuBar()->addMenu(spec.caption);
+    switch (item.kind) {
+      case MenuItemLayout::Kind::kMenu:
+        current = menuBar()->addMenu(item.caption);
         current->setObjectName(name);
         menus_[name] = current;
         action = current->menuAction();
         break;
-      case MenuItemSpec::Kind::kBarCommand:
+      case MenuItemLayout::Kind::kBarCommand:
         current = nullptr;
-        action = menuBar()->addAction(spec.caption);
+        action = menuBar()->addAction(item.caption);
         connect(action, &QAction::triggered, this, [this, name] { OpenWorkingWindow(name); });
         break;
-      case MenuItemSpec::Kind::kItem:
-        action = QStringLiteral("-") == spec.caption ? current->addSeparator() : current->addAction(spec.caption);
+      case MenuItemLayout::Kind::kItem:
+        action = QStringLiteral("-") == item.caption ? current->addSeparator() : current->addAction(item.caption);
         break;
     }
     action->setObjectName(name);
-    if (*spec.shortcut) action->setShortcut(QKeySequence(spec.shortcut));
-    SetHelpContext(action, spec.helpContext);
+    if (*item.shortcut) action->setShortcut(QKeySequence(item.shortcut));
+    SetHelpContext(action, item.helpContext);
     items_[name] = action;
   }
 

@@ -101,29 +101,29 @@ void EmpFrm::Build() {
   frame1->setObjectName(QStringLiteral("Frame1"));
   frame1->setGeometry(Rect(emp::kFrame1));
 
-  for (const emp::TextBoxSpec& spec : emp::kTextBoxes) {
-    QWidget* owner = spec.inFrame ? static_cast<QWidget*>(frame1) : this;
-    auto* label = new QLabel(LabelCaption(spec.caption), owner);
-    label->setObjectName(QLatin1String(spec.label));
-    label->setGeometry(PxRect(spec.labelLeft, spec.place.top, spec.place.left - spec.labelLeft, emp::kLabelHeight));
+  for (const emp::TextBoxLayout& item : emp::kTextBoxes) {
+    QWidget* owner = item.inFrame ? static_cast<QWidget*>(frame1) : this;
+    auto* label = new QLabel(LabelCaption(item.caption), owner);
+    label->setObjectName(QLatin1String(item.label));
+    label->setGeometry(PxRect(item.labelLeft, item.place.top, item.place.left - item.labelLeft, emp::kLabelHeight));
 
     auto* box = new EmpTextBox(owner);
-    box->setObjectName(QStringLiteral("Text%1").arg(spec.number));
-    box->setGeometry(Rect(spec.place));
-    box->setMaxLength(spec.maxLength);
-    SetHelpContext(box, spec.helpContext);
-    if (spec.calculatorTarget) box->setProperty(kCalcTargetProperty, QStringLiteral(" "));
-    if (const char* accepted = AcceptedKeys(spec.number)) {
+    box->setObjectName(QStringLiteral("Text%1").arg(item.number));
+    box->setGeometry(Rect(item.place));
+    box->setMaxLength(item.maxLength);
+    SetHelpContext(box, item.helpContext);
+    if (item.calculatorTarget) box->setProperty(kCalcTargetProperty, QStringLiteral(" "));
+    if (const char* accepted = AcceptedKeys(item.number)) {
       // Pasted text keeps to the same characters as typed text.
       const QString pattern = QStringLiteral("[%1]*").arg(QRegularExpression::escape(QLatin1String(accepted)));
       box->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), box));
     }
-    if (std::find(std::begin(kSelectAll), std::end(kSelectAll), spec.number) != std::end(kSelectAll))
+    if (std::find(std::begin(kSelectAll), std::end(kSelectAll), item.number) != std::end(kSelectAll))
       box->SetSelectOnEntry(kSelectAllLength);
-    if (spec.number == 14) box->SetSelectOnEntry(kStateSelectLength);
+    if (item.number == 14) box->SetSelectOnEntry(kStateSelectLength);
     box->installEventFilter(this);
-    text_[static_cast<std::size_t>(spec.number)] = box;
-    tabOrder_.push_back({spec.tabIndex, box});
+    text_[static_cast<std::size_t>(item.number)] = box;
+    tabOrder_.push_back({item.tabIndex, box});
   }
   // Status and Department hold one character: after each change it is
   // selected again, so the next key replaces it. Without the focus they
@@ -135,19 +135,19 @@ void EmpFrm::Build() {
     });
   }
 
-  for (const emp::CheckBoxSpec& spec : emp::kCheckBoxes) {
-    auto* label = new QLabel(QLatin1String(spec.caption), this);
-    label->setObjectName(QLatin1String(spec.label));
-    label->setGeometry(PxRect(emp::kCheckLabelLeft, spec.place.top, emp::kCheckLabelWidth, emp::kLabelHeight));
+  for (const emp::CheckBoxLayout& item : emp::kCheckBoxes) {
+    auto* label = new QLabel(QLatin1String(item.caption), this);
+    label->setObjectName(QLatin1String(item.label));
+    label->setGeometry(PxRect(emp::kCheckLabelLeft, item.place.top, emp::kCheckLabelWidth, emp::kLabelHeight));
     label->installEventFilter(this);
     auto* box = new QCheckBox(this);
-    box->setObjectName(QLatin1String(spec.name));
-    box->setGeometry(Rect(spec.place));
+    box->setObjectName(QLatin1String(item.name));
+    box->setGeometry(Rect(item.place));
     box->raise();  // over the blank start of its caption
-    SetHelpContext(box, spec.helpContext);
+    SetHelpContext(box, item.helpContext);
     box->installEventFilter(this);
-    tabOrder_.push_back({spec.tabIndex, box});
-    if (spec.eic) {
+    tabOrder_.push_back({item.tabIndex, box});
+    if (item.eic) {
       label->hide();
       box->hide();
       eicShown_.push_back(label);
@@ -168,13 +168,13 @@ void EmpFrm::Build() {
     if (on && !eicCk_->isChecked()) eicCk_->setChecked(true);
   });
 
-  for (const emp::ButtonSpec& spec : emp::kButtons) {
-    auto* button = new QPushButton(tr(spec.caption), this);
-    button->setObjectName(QLatin1String(spec.name));
-    button->setGeometry(Rect(spec.place));
-    if (spec.helpContext != 0) SetHelpContext(button, spec.helpContext);
+  for (const emp::ButtonLayout& item : emp::kButtons) {
+    auto* button = new QPushButton(tr(item.caption), this);
+    button->setObjectName(QLatin1String(item.name));
+    button->setGeometry(Rect(item.place));
+    if (item.helpContext != 0) SetHelpContext(button, item.helpContext);
     button->installEventFilter(this);
-    tabOrder_.push_back({spec.tabIndex, button});
+    tabOrder_.push_back({item.tabIndex, button});
   }
   cmdSave_ = findChild<QPushButton*>(QStringLiteral("CmdSave"));
   cmdAdd_ = findChild<QPushButton*>(QStringLiteral("CmdAdd"));

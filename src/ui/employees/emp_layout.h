@@ -19,7 +19,7 @@ struct Place {
 };
 
 // A text box with the label that names it.
-struct TextBoxSpec {
+struct TextBoxLayout {
   int number;  // TextN
   const char* label;
   const char* caption;  // "&&" shows one ampersand
@@ -33,7 +33,7 @@ struct TextBoxSpec {
 };
 
 // Thirteen boxes: there is no Text13.
-constexpr std::array<TextBoxSpec, 13> kTextBoxes = {{
+constexpr std::array<TextBoxLayout, 13> kTextBoxes = {{
     {1, "Label2", "Name", 120, {1440, 360, 2895, 285}, 1, 32, 1019, false, false},
     {2, "Label3", "Address", 120, {1440, 720, 2895, 285}, 2, 32, 1030, false, false},
     {3, "Label4", "City, State && Zip", 120, {1440, 1080, 2895, 285}, 3, 32, 1030, false, false},
@@ -51,7 +51,7 @@ constexpr std::array<TextBoxSpec, 13> kTextBoxes = {{
 constexpr int kStateTabDerived = 35;  // Text14 while its code came from the address
 
 // A check box sitting on the blank start of its caption label.
-struct CheckBoxSpec {
+struct CheckBoxLayout {
   const char* name;
   const char* label;
   const char* caption;
@@ -63,7 +63,7 @@ struct CheckBoxSpec {
 
 constexpr int kCheckLabelLeft = 5760;
 constexpr int kCheckLabelWidth = 2040;
-constexpr std::array<CheckBoxSpec, 6> kCheckBoxes = {{
+constexpr std::array<CheckBoxLayout, 6> kCheckBoxes = {{
     {"Check1", "Label11", "         Fica Exempt", {5880, 1560, 195, 195}, 13, 1008, false},
     {"Check2", "Label15", "         W/H Exempt", {5880, 1800, 195, 195}, 14, 1008, false},
     {"Check3", "Label17", "         Ex Employee", {5880, 2040, 195, 195}, 15, 1008, false},
@@ -72,7 +72,7 @@ constexpr std::array<CheckBoxSpec, 6> kCheckBoxes = {{
     {"SpouseEICCk", "Label20", "         Spouse Claiming EIC", {5880, 2760, 195, 195}, 47, 3006, true},
 }};
 
-struct ButtonSpec {
+struct ButtonLayout {
   const char* name;
   const char* caption;
   Place place;
@@ -80,7 +80,7 @@ struct ButtonSpec {
   int helpContext;  // 0: none of its own
 };
 
-constexpr std::array<ButtonSpec, 7> kButtons = {{
+constexpr std::array<ButtonLayout, 7> kButtons = {{
     {"CmdSave", "&Save", {1440, 3480, 855, 375}, 17, 0},
     {"CmdAdd", "&Add", {2280, 3480, 855, 375}, 18, 1002},
     {"CmdDelete", "&Delete", {3120, 3480, 855, 375}, 19, 1016},
