@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -10,6 +11,7 @@
 
 #include "gui/support/modal.h"
 #include "gui/support/screenshot.h"
+#include "platform/qt/help_window.h"
 #include "ui/app/help_context.h"
 #include "ui/app/session.h"
 #include "ui/dialogs/calc_frm.h"
@@ -72,6 +74,12 @@ class CalculatorWindow : public ::testing::Test {
   static QLabel* Display(CalcFrm* calc) { return calc->findChild<QLabel*>(QStringLiteral("LblDisplay")); }
   static QLabel* Func(CalcFrm* calc) { return calc->findChild<QLabel*>(QStringLiteral("LblFunc")); }
   static QColor TextColor(QLabel* label) { return label->palette().color(QPalette::WindowText); }
+  // A click as the window system delivers it, so that a window held by a
+  // modal dialog does not get it.
+  static void SystemClick(QWidget* w) {
+    QWidget* top = w->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, w->mapTo(top, w->rect().center()));
+  }
 
   std::unique_ptr<Session> session_;
   std::unique_ptr<QWidget> window_;
@@ -178,6 +186,30 @@ TEST_F(CalculatorWindow, RefusedKeysBeep) {
     Type(calc, "\b-2.5=\x1b");
   });
   EXPECT_EQ(payRate_->text(), QStringLiteral("-2.50"));
+}
+
+TEST_F(CalculatorWindow, HelpShownWhileItIsOpenCanBeUsed) {
+  // The calculator holds its own window; the help window beside it takes
+  // clicks, as a separate help program would.
+  QtHelp help;
+  Calculate(payRate_, [&](CalcFrm* calc) {
+    help.ShowTopic(KEVO_HELP_SOURCE, CalcFrm::kHelpContext);
+    ASSERT_EQ(help.Window()->ShownTopic(), 2222);
+    auto* contents = help.Window()->findChild<QPushButton*>(QStringLiteral("CmdContents"));
+    ASSERT_NE(contents, nullptr);
+    SystemClick(contents);
+    EXPECT_EQ(help.Window()->ShownTopic(), 0);
+    EXPECT_TRUE(help.Window()->ShownText().contains(QStringLiteral("Contents")));
+    // The working window behind the calculator still waits for it.
+    auto* blocked = new QPushButton(window_.get());
+    int clicks = 0;
+    QObject::connect(blocked, &QPushButton::clicked, [&clicks] { ++clicks; });
+    blocked->setGeometry(200, 200, 60, 24);
+    blocked->show();
+    SystemClick(blocked);
+    EXPECT_EQ(clicks, 0);
+    Type(calc, "\x1b");
+  });
 }
 
 TEST_F(CalculatorWindow, F10ElsewhereIsLeftAlone) {

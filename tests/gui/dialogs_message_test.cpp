@@ -10,6 +10,7 @@
 
 #include "gui/support/modal.h"
 #include "gui/support/screenshot.h"
+#include "platform/qt/help_window.h"
 #include "ui/app/session.h"
 #include "ui/dialogs/msg_frm.h"
 #include "ui/dialogs/qt_dialog_service.h"
@@ -54,6 +55,12 @@ class MessageDialog : public ::testing::Test {
 
   static void Key(MsgFrm* msg, Qt::Key key) { QTest::keyClick(FocusOf(msg), key); }
   static void Char(MsgFrm* msg, char c) { QTest::keyClick(FocusOf(msg), c); }
+  // A click as the window system delivers it, so that a window held by a
+  // modal dialog does not get it.
+  static void SystemClick(QWidget* w) {
+    QWidget* top = w->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, w->mapTo(top, w->rect().center()));
+  }
 
   QWidget main_;
   std::unique_ptr<Session> session_;
@@ -254,6 +261,27 @@ TEST_F(MessageDialog, SelfAnswerPressesNo) {
   });
   EXPECT_FALSE(service_->ShowMessage(QStringLiteral("Printing has started."), false, false));
   EXPECT_FALSE(hung);
+}
+
+TEST_F(MessageDialog, HelpCanBeUsedWhileAMessageOrPromptIsUp) {
+  QtHelp help;
+  auto* behind = new QPushButton(&main_);
+  behind->setGeometry(10, 400, 60, 24);
+  behind->show();
+  int behindClicks = 0;
+  QObject::connect(behind, &QPushButton::clicked, [&behindClicks] { ++behindClicks; });
+  auto useHelp = [&](QWidget* dialog) {
+    help.ShowTopic(KEVO_HELP_SOURCE, 1021);
+    SystemClick(help.Window()->findChild<QPushButton*>(QStringLiteral("CmdContents")));
+    EXPECT_EQ(help.Window()->ShownTopic(), 0) << dialog->objectName().toStdString();
+    SystemClick(behind);  // the main window waits for the dialog
+    dialog->hide();
+  };
+  WhenModal(useHelp);
+  service_->ShowMessage(QStringLiteral("Save changes?"), true, false);
+  WhenModal(useHelp);
+  service_->InputText(QStringLiteral("Back up to which drive or directory?"), QStringLiteral("A:\\"), 40);
+  EXPECT_EQ(behindClicks, 0);
 }
 
 }  // namespace

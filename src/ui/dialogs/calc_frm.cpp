@@ -50,6 +50,9 @@ CalcFrm::CalcFrm(std::function<void()> beep, QWidget* parent)
       lblDisplay_(new QLabel(this)),
       lblFunc_(new QLabel(this)) {
   setObjectName(QStringLiteral("CalcFrm"));
+  // Modal to the program's own windows only: the help window, which stands
+  // apart like a separate help program, still takes the user's clicks.
+  setWindowModality(Qt::WindowModal);
   setWindowTitle(QStringLiteral("Calculator") + QStringLiteral("    "));
   SetHelpContext(this, kHelpContext);
   QPalette pal = palette();

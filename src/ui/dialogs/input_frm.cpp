@@ -24,6 +24,9 @@ InputFrm::InputFrm(QWidget* parent)
       cmdCancel_(new QPushButton(tr("&Cancel"), this)),
       image1_(new QLabel(this)) {
   setObjectName(QStringLiteral("InputFrm"));
+  // Modal to the program's own windows only: the help window, which stands
+  // apart like a separate help program, still takes the user's clicks.
+  setWindowModality(Qt::WindowModal);
   setWindowTitle(QStringLiteral("KEVO"));
   setFont(DesignFont(QStringLiteral("System"), 9.75, true));
   QPalette pal = palette();

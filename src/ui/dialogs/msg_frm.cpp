@@ -49,6 +49,9 @@ MsgFrm::MsgFrm(QWidget* parent)
       image1_(new QLabel(this)),
       timer1_(new QTimer(this)) {
   setObjectName(QStringLiteral("MsgFrm"));
+  // Modal to the program's own windows only: the help window, which stands
+  // apart like a separate help program, still takes the user's clicks.
+  setWindowModality(Qt::WindowModal);
   setWindowTitle(QStringLiteral("KEVO"));
   setFont(DesignFont(QStringLiteral("System"), 9.75, true));
   QPalette pal = palette();
