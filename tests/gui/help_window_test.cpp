@@ -54,6 +54,18 @@ TEST_F(HelpWindowTest, ShowsATopicByNumberAndFollowsItsLinks) {
   EXPECT_EQ(Window()->ShownTopic(), 1022);
 }
 
+TEST_F(HelpWindowTest, AMinimizedHelpWindowComesBackForTheNextRequest) {
+  help.ShowTopic(Path(), 1021);
+  Window()->showMinimized();
+  ASSERT_TRUE(Window()->isMinimized());
+  help.ShowTopic(Path(), 1022);
+  EXPECT_FALSE(Window()->isMinimized());
+  EXPECT_EQ(Window()->ShownTopic(), 1022);
+  Window()->showMinimized();
+  help.ShowContents(Path());
+  EXPECT_FALSE(Window()->isMinimized());
+}
+
 TEST_F(HelpWindowTest, MissingTopicOrFileShowsANotice) {
   help.ShowTopic(Path(), 4444);
   EXPECT_EQ(Window()->ShownTopic(), 0);

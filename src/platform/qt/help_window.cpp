@@ -178,6 +178,9 @@ void HelpWindow::LinkClicked(const QUrl& url) {
 QString HelpWindow::ShownText() const { return view_->toPlainText(); }
 
 void HelpWindow::Raise() {
+  // A help window the user minimized comes back for the next request; show()
+  // alone would leave it an icon.
+  if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   raise();
   activateWindow();
