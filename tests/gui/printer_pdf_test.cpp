@@ -3,12 +3,36 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <vector>
 
 #include "platform/qt/qt_printer.h"
 
 namespace kevo {
 namespace {
+
+// Where each word stands on the page: pdftotext's boxes, in points from
+// the paper's top left corner.
+struct Word {
+  QString text;
+  double xMin, yMin, xMax, yMax;
+};
+std::vector<Word> PdfWords(const QString& pdf) {
+  QProcess pdftotext;
+  pdftotext.start("pdftotext", {"-bbox", pdf, "-"});
+  if (!pdftotext.waitForFinished(30000)) return {};
+  std::vector<Word> words;
+  static const QRegularExpression word(
+      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+  for (auto it = word.globalMatch(QString::fromUtf8(pdftotext.readAllStandardOutput())); it.hasNext();) {
+    auto m = it.next();
+    words.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                     m.captured(4).toDouble()});
+  }
+  return words;
+}
 
 QString PdfText(const QString& pdf) {
   QProcess pdftotext;
@@ -87,6 +111,54 @@ TEST_F(PdfPrinterTest, MeasuresInTwipsOnThePage) {
   EXPECT_EQ(printer.OffsetXPixels(), printer.ResolutionX() / 4);
   EXPECT_EQ(printer.OffsetYPixels(), printer.ResolutionX() / 4);
   EXPECT_FALSE(printer.FontNames().empty());
+}
+
+TEST_F(PdfPrinterTest, TextStandsAtItsTwipsFromThePrintableCorner) {
+  printer.SetJobName("Positions");
+  ASSERT_TRUE(printer.SetFont("Liberation Mono", 10, false, false));
+  printer.SetCurrentX(1440);
+  printer.SetCurrentY(2880);
+  ASSERT_TRUE(printer.Print("FIRST "));
+  // x lies at the text's right end: 1440 + 6 x 120 = 2160 twips.
+  EXPECT_NEAR(printer.CurrentX(), 2160, 5);
+  EXPECT_EQ(printer.CurrentY(), 2880);
+  ASSERT_TRUE(printer.Print("NEXT"));
+  ASSERT_TRUE(printer.EndLine());
+  EXPECT_EQ(printer.CurrentX(), 0);
+  const int lineTwips = printer.CurrentY() - 2880;
+  ASSERT_TRUE(printer.Print("LEFT"));
+  ASSERT_TRUE(printer.NewPage());
+  EXPECT_EQ(printer.CurrentX(), 0);
+  EXPECT_EQ(printer.CurrentY(), 0);
+  ASSERT_TRUE(printer.Print("TOP"));
+  ASSERT_TRUE(printer.EndDocument());
+
+  std::vector<Word> words = PdfWords(dir.filePath("Positions.pdf"));
+  auto find = [&](const char* text) {
+    for (const Word& w : words)
+      if (w.text == text) return w;
+    ADD_FAILURE() << "no " << text;
+    return Word{};
+  };
+  // The printable area starts a quarter inch (18 points) in; 20 twips a point.
+  // FIRST: 18 + 1440 / 20 = 90 across, 18 + 2880 / 20 = 162 down (the top of its line).
+  const Word first = find("FIRST");
+  EXPECT_NEAR(first.xMin, 90, 1);
+  EXPECT_NEAR(first.yMin, 162, 1.5);
+  // NEXT follows on the same line: 18 + 2160 / 20 = 126.
+  const Word next = find("NEXT");
+  EXPECT_NEAR(next.xMin, 126, 1);
+  EXPECT_NEAR(next.yMin, first.yMin, 0.1);
+  // LEFT: at the left end, one line of the 10-point font lower.
+  const Word left = find("LEFT");
+  EXPECT_NEAR(left.xMin, 18, 1);
+  EXPECT_NEAR(left.yMin - first.yMin, lineTwips / 20.0, 0.5);
+  EXPECT_GT(lineTwips, 200);  // a line is taller than the font's 10 points
+  EXPECT_LT(lineTwips, 300);
+  // TOP: the top left corner of the second page's printable area.
+  const Word top = find("TOP");
+  EXPECT_NEAR(top.xMin, 18, 1);
+  EXPECT_NEAR(top.yMin, 18, 1.5);
 }
 
 }  // namespace
