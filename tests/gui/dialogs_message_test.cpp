@@ -284,5 +284,20 @@ TEST_F(MessageDialog, HelpCanBeUsedWhileAMessageOrPromptIsUp) {
   EXPECT_EQ(behindClicks, 0);
 }
 
+TEST_F(MessageDialog, WithoutAMainWindowEveryWindowWaits) {
+  QtDialogService early(*session_, nullptr);  // before the main window is known
+  QWidget other;
+  auto* button = new QPushButton(QStringLiteral("Go"), &other);
+  other.show();
+  int clicks = 0;
+  QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+  WhenModal([&](QWidget* dialog) {
+    SystemClick(button);
+    dialog->hide();
+  });
+  early.ShowMessage(QStringLiteral("KEVO already open."), false, false);
+  EXPECT_EQ(clicks, 0);
+}
+
 }  // namespace
 }  // namespace kevo::ui

@@ -51,8 +51,9 @@ CalcFrm::CalcFrm(std::function<void()> beep, QWidget* parent)
       lblFunc_(new QLabel(this)) {
   setObjectName(QStringLiteral("CalcFrm"));
   // Modal to the program's own windows only: the help window, which stands
-  // apart like a separate help program, still takes the user's clicks.
-  setWindowModality(Qt::WindowModal);
+  // apart like a separate help program, still takes the user's clicks. A
+  // dialog without a window to hold (the start-up messages) holds them all.
+  setWindowModality(parent != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
   setWindowTitle(QStringLiteral("Calculator") + QStringLiteral("    "));
   SetHelpContext(this, kHelpContext);
   QPalette pal = palette();

@@ -25,8 +25,9 @@ InputFrm::InputFrm(QWidget* parent)
       image1_(new QLabel(this)) {
   setObjectName(QStringLiteral("InputFrm"));
   // Modal to the program's own windows only: the help window, which stands
-  // apart like a separate help program, still takes the user's clicks.
-  setWindowModality(Qt::WindowModal);
+  // apart like a separate help program, still takes the user's clicks. A
+  // dialog without a window to hold (the start-up messages) holds them all.
+  setWindowModality(parent != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
   setWindowTitle(QStringLiteral("KEVO"));
   setFont(DesignFont(QStringLiteral("System"), 9.75, true));
   QPalette pal = palette();

@@ -50,8 +50,9 @@ MsgFrm::MsgFrm(QWidget* parent)
       timer1_(new QTimer(this)) {
   setObjectName(QStringLiteral("MsgFrm"));
   // Modal to the program's own windows only: the help window, which stands
-  // apart like a separate help program, still takes the user's clicks.
-  setWindowModality(Qt::WindowModal);
+  // apart like a separate help program, still takes the user's clicks. A
+  // dialog without a window to hold (the start-up messages) holds them all.
+  setWindowModality(parent != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
   setWindowTitle(QStringLiteral("KEVO"));
   setFont(DesignFont(QStringLiteral("System"), 9.75, true));
   QPalette pal = palette();
