@@ -198,6 +198,20 @@ Status ApplyJournal(RecordFile& file, const JournalImage& image) {
   return RestoreBytes(file, image.fileLength, image.offset, image.bytes);
 }
 
+Status FinishFailedRollBack(RecordFile& file, const std::string& journalPath, FileIo& io) {
+  JournalState state = JournalState::kNone;
+  JournalImage image;
+  if (Status s = ReadJournal(journalPath, io, state, image); !s.ok()) return s;
+  if (state == JournalState::kNone) return Status::Ok();
+  if (state == JournalState::kValid) {
+    if (file.Length() < image.fileLength) {
+      return {StatusCode::kUnreadable, journalPath + " does not belong to " + file.Path() + "; both are left as they are."};
+    }
+    if (Status s = ApplyJournal(file, image); !s.ok()) return s;
+  }
+  return RemoveJournal(journalPath, io);
+}
+
 Status ChangeInPlace(RecordFile& file, const std::string& journalPath, std::int64_t offset,
                      std::span<const std::uint8_t> before, std::span<const std::uint8_t> after, FileIo& io) {
   if (!file.IsOpen() || offset < 0 || before.size() != after.size()) {

@@ -45,6 +45,13 @@ Status RemoveJournal(const std::string& path, FileIo& io);
 // Puts the saved bytes back, cuts the file to its old length and flushes it.
 Status ApplyJournal(RecordFile& file, const JournalImage& image);
 
+// Puts back the old bytes of a change whose rollback failed earlier in this
+// run, so that the file again holds what memory describes; a torn journal
+// (a change that never began) is only removed. Every change in place of a
+// file calls it first: a new journal written over the old one would keep the
+// half-made change for good.
+Status FinishFailedRollBack(RecordFile& file, const std::string& journalPath, FileIo& io);
+
 // Replaces the bytes at `offset` of `file` by `after` so that a crash at any
 // moment leaves either every old byte or every new one. `before` is what the
 // range holds now, as RecordFile reads it (zero bytes past the end). The

@@ -23,6 +23,7 @@ Status ChangePaycheckSsn(PayrollData& data, std::int32_t oldSsn, std::int32_t ne
     last = k;
   }
   if (first == 0) return Status::Ok();
+  if (Status s = FinishFailedRollBack(data.PaycheckFile, data.files.Journal(), *data.io); !s.ok()) return s;
 
   const int count = last - first + 1;
   std::vector<std::uint8_t> before(static_cast<std::size_t>(count) * PaycheckRecord::kSize);

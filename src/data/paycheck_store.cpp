@@ -66,6 +66,7 @@ Status ReadPaycheck(const PayrollData& data, int k, PaycheckRecord& out) {
 
 Status WritePaycheck(PayrollData& data, int k, const PaycheckRecord& record) {
   if (Status s = CheckPosition(data, k); !s.ok()) return s;
+  if (Status s = FinishFailedRollBack(data.PaycheckFile, data.files.Journal(), *data.io); !s.ok()) return s;
   std::vector<std::uint8_t> before;
   if (Status s = ReadRecords(data, k, k, before); !s.ok()) return s;
   const auto after = Encode(record);
@@ -91,6 +92,7 @@ Status StorePaycheck(PayrollData& data, PaycheckRecord& record, bool adding, int
   if (!adding) {
     if (Status s = CheckPosition(data, position); !s.ok()) return s;
   }
+  if (Status s = FinishFailedRollBack(data.PaycheckFile, data.files.Journal(), *data.io); !s.ok()) return s;
   const int count = adding ? data.PaycheckCount + 1 : data.PaycheckCount;
   const int start = adding ? count : position;
 
@@ -153,6 +155,7 @@ Status StorePaycheck(PayrollData& data, PaycheckRecord& record, bool adding, int
 // marked free), so the file keeps its length.
 Status DeletePaycheck(PayrollData& data, int& position) {
   if (Status s = CheckPosition(data, position); !s.ok()) return s;
+  if (Status s = FinishFailedRollBack(data.PaycheckFile, data.files.Journal(), *data.io); !s.ok()) return s;
   const int count = data.PaycheckCount;
   std::vector<std::uint8_t> before;
   if (Status s = ReadRecords(data, position, count, before); !s.ok()) return s;

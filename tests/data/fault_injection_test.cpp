@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <string_view>
 
 #include "data/journal.h"
 #include "data/payroll_data.h"
@@ -210,6 +211,77 @@ TEST(FaultInjection, AFailedRollbackIsFinishedByTheNextLoad) {
       EXPECT_EQ(Listing(f), kClientFiles);
     }
   }
+}
+
+// Lets the paycheck file's writes through until its first flush fails; from
+// then on its writes fail too, so the rollback of that change fails as well
+// and its journal stays behind.
+class BrokenPaycheckDisk : public FileIo {
+ public:
+  bool armed = false;
+  int Open(const char* path, int flags, mode_t mode) override {
+    const int fd = FileIo::Open(path, flags, mode);
+    if (std::string_view(path).ends_with(".PRC")) paycheckFd_ = fd;
+    return fd;
+  }
+  ssize_t PWrite(int fd, const void* buf, std::size_t n, off_t offset) override {
+    if (armed && broken_ && fd == paycheckFd_) {
+      errno = EIO;
+      return -1;
+    }
+    return FileIo::PWrite(fd, buf, n, offset);
+  }
+  int FSync(int fd) override {
+    if (armed && fd == paycheckFd_) {
+      broken_ = true;
+      errno = EIO;
+      return -1;
+    }
+    return FileIo::FSync(fd);
+  }
+  void Heal() { armed = broken_ = false; }
+
+ private:
+  int paycheckFd_ = -1;
+  bool broken_ = false;
+};
+
+// A delete whose rollback failed leaves the file with the records moved and
+// the journal with the old bytes, while memory still holds the old index.
+// The next change must start from the old bytes again, not leave the old
+// journal to a later load or journal the half state over it: a reload then
+// matches what the program was told.
+TEST(FaultInjection, AChangeAfterAFailedRollbackStartsFromTheOldBytes) {
+  DataDir dir;
+  MakeClient(dir.Files());
+  BrokenPaycheckDisk io;
+  PayrollData data;
+  data.files = dir.Files();
+  data.io = &io;
+  ASSERT_TRUE(LoadData(data).ok());
+
+  io.armed = true;
+  int position = 2;
+  EXPECT_FALSE(DeletePaycheck(data, position).ok());
+  io.Heal();
+  ASSERT_TRUE(DataDir::Exists(dir.Files().Journal()));
+  ASSERT_EQ(data.PaycheckCount, 6);
+
+  // A new check after all others is written past the end of the file, where
+  // the old journal's rollback would cut it off again.
+  ASSERT_TRUE(Add(data, 2, 35121).ok());
+  EXPECT_EQ(Listing(dir.Files()), kClientFiles);
+
+  std::vector<PaycheckRecord> expected = kChecks;
+  expected.push_back(Check(kBob, "200", 35121, 50000));
+  EXPECT_EQ(DataDir::Read(dir.Files().Paychecks()), testing::FileOf(expected));
+  data.PaycheckFile.Close();
+  PayrollData reloaded;
+  reloaded.files = dir.Files();
+  ASSERT_TRUE(LoadData(reloaded).ok());
+  EXPECT_EQ(DataDir::Read(dir.Files().Paychecks()), testing::FileOf(expected));
+  ASSERT_EQ(reloaded.PaycheckCount, 7);
+  for (int k = 1; k <= 7; ++k) EXPECT_EQ(data.PaycheckIndex[k], reloaded.PaycheckIndex[k]) << "entry " << k;
 }
 
 }  // namespace
