@@ -1,6 +1,7 @@
 #include "money/currency.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -53,8 +54,12 @@ std::optional<Currency> Currency::Parse(std::string_view text) {
   }
   if (i != text.size() || digits + decimals == 0 || whole > 922337203685477) return std::nullopt;
   for (int d = decimals; d < 4; ++d) frac *= 10;
-  std::int64_t raw = whole * kScale + frac;
-  return Currency(negative ? -raw : raw);
+  // The magnitude goes through unsigned: the text may name one more than
+  // the largest amount (an error) or the most negative one, -2^63.
+  const std::uint64_t magnitude = static_cast<std::uint64_t>(whole) * kScale + static_cast<std::uint64_t>(frac);
+  const std::uint64_t limit = static_cast<std::uint64_t>(INT64_MAX) + (negative ? 1 : 0);
+  if (magnitude > limit) return std::nullopt;
+  return Currency(static_cast<std::int64_t>(negative ? 0 - magnitude : magnitude));
 }
 
 std::string Currency::ToString4() const {

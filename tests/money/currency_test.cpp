@@ -61,7 +61,12 @@ TEST(Currency, ToString4AndParse) {
   EXPECT_EQ(Currency::Parse("12")->Raw(), 120000);
   EXPECT_EQ(Currency::Parse(".75")->Raw(), 7500);
   EXPECT_EQ(Currency::Parse("-1234.5")->Raw(), -12345000);
-  for (const char* bad : {"", "-", ".", "1.23456", "12a", "1,000", " 1", "1e3"}) {
+  // The ends of the range: 2^63 - 1 and -2^63 ten-thousandths; one more
+  // has no Currency form.
+  EXPECT_EQ(Currency::Parse("922337203685477.5807")->Raw(), INT64_MAX);
+  EXPECT_EQ(Currency::Parse("-922337203685477.5808")->Raw(), INT64_MIN);
+  for (const char* bad : {"", "-", ".", "1.23456", "12a", "1,000", " 1", "1e3", "922337203685477.5808",
+                          "-922337203685477.5809", "922337203685478"}) {
     EXPECT_FALSE(Currency::Parse(bad).has_value()) << bad;
   }
 }
