@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -297,6 +298,29 @@ TEST_F(MessageDialog, WithoutAMainWindowEveryWindowWaits) {
   });
   early.ShowMessage(QStringLiteral("KEVO already open."), false, false);
   EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(MessageDialog, StartUpMessagesStandOverTheMainWindowOnTheScreen) {
+  // Start-up has shown the main window but not yet told the service.
+  QtDialogService early(*session_, nullptr);
+  QMainWindow frame;
+  frame.show();
+  frame.resize(640 - (frame.frameGeometry().width() - frame.width()),
+               480 - (frame.frameGeometry().height() - frame.height()));
+  frame.move(0, 0);
+  const QRect screen = frame.screen()->geometry();
+  ASSERT_EQ(screen.height(), 800) << "the placement below assumes the offscreen 800-pixel screen";
+  bool reached = false;
+  WhenModal([&](QWidget* dialog) {
+    reached = true;
+    // Left (9600 - 3975) \ 2 = 2812 twips -> 187, not from the screen's width;
+    // top ((12000 - 1200) \ 2) * 0.75 = 4050 -> 270.
+    EXPECT_EQ(dialog->pos(), screen.topLeft() + QPoint(187, 270));
+    EXPECT_EQ(dialog->parentWidget(), &frame);
+    dialog->hide();
+  });
+  early.ShowMessage(QStringLiteral("Data already in use."), false, false);
+  EXPECT_TRUE(reached);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ui/dialogs/qt_dialog_service.h"
 
+#include <QApplication>
+#include <QMainWindow>
 #include <QPushButton>
 
 #include "ui/app/session.h"
@@ -9,8 +11,24 @@
 
 namespace kevo::ui {
 
+namespace {
+
+// The program's main window once it is on the screen. Start-up speaks (the
+// year warning, "Data already in use.") after it has shown the main window
+// and before it hands that window to the service.
+QWidget* ShownMainWindow() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && qobject_cast<QMainWindow*>(w) != nullptr) return w;
+  return nullptr;
+}
+
+}  // namespace
+
+QWidget* QtDialogService::Owner() const { return mainWindow_ ? mainWindow_.data() : ShownMainWindow(); }
+
 void QtDialogService::RunModal(QDialog& dialog) {
-  dialog.move(DialogPosition(mainWindow_, dialog.width() * kTwipsPerPixel, dialog.height() * kTwipsPerPixel));
+  dialog.move(
+      DialogPosition(dialog.parentWidget(), dialog.width() * kTwipsPerPixel, dialog.height() * kTwipsPerPixel));
   // A message inside a long operation must not end that operation's Busy.
   const bool wasBusy = session_.Busy;
   session_.Busy = true;
@@ -19,7 +37,7 @@ void QtDialogService::RunModal(QDialog& dialog) {
 }
 
 bool QtDialogService::ShowMessage(const QString& text, bool yesNo, bool tall) {
-  MsgFrm dialog(mainWindow_);
+  MsgFrm dialog(Owner());
   // The preparations hold for this display only.
   if (!yesCaption_.isNull()) dialog.CmdYes()->setText(yesCaption_);
   if (selfAnswer_) dialog.EnableTimer(selfAnswerMs_);
@@ -31,7 +49,7 @@ bool QtDialogService::ShowMessage(const QString& text, bool yesNo, bool tall) {
 }
 
 QString QtDialogService::InputText(const QString& prompt, const QString& defaultText, int maxLen) {
-  InputFrm dialog(mainWindow_);
+  InputFrm dialog(Owner());
   dialog.Prepare(prompt, defaultText, maxLen);
   RunModal(dialog);
   return InputAnswer(dialog.tag());

@@ -30,6 +30,9 @@ class QtDialogService : public DialogService {
   void PrepareSelfAnswer() override { selfAnswer_ = true; }
 
  private:
+  // The window the dialogs stand over and hold: the main window, told or
+  // found on the screen; none before it exists.
+  QWidget* Owner() const;
   // Shows dialog modally with Busy set; Busy is what it was afterwards.
   void RunModal(QDialog& dialog);
 
