@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "data/payroll_data.h"
@@ -46,6 +48,7 @@ Status Add(PayrollData& data, DayNumber date, const char* no) {
 TEST(LoadData, EmptyDirectoryCreatesFilesAndDefaults) {
   TempDir dir;
   PayrollData data = DataIn(dir);
+  data.CurrentEmployee = 4;  // with no employees it keeps its value
   LoadOptions options;
   int asked = 0;
   options.printerFonts = [&] {
@@ -58,6 +61,7 @@ TEST(LoadData, EmptyDirectoryCreatesFilesAndDefaults) {
     EXPECT_EQ(std::filesystem::file_size(dir.File(f)), 0u) << f;
   }
   EXPECT_EQ(data.EmployeeCount, 0);
+  EXPECT_EQ(data.CurrentEmployee, 4);
   EXPECT_EQ(data.PaycheckCount, 0);
   EXPECT_EQ(data.PaycheckCapacity, 500);
   EXPECT_EQ(data.PaycheckIndex.size(), 501u);
@@ -294,10 +298,17 @@ TEST(SaveEmployees, RewritesOnlyWhenChangedAndAlwaysClosesThePaycheckFile) {
   PayrollData data = LoadedWithEmployees(dir);
   const auto before = test::ReadBytes(dir.File("KEVO.EMP"));
   const auto mtime = std::filesystem::last_write_time(dir.File("KEVO.EMP"));
+  // A rewrite replaces the file by a new one (and may well keep the time
+  // within the clock's tick), so the file itself is compared too.
+  struct stat st {};
+  ASSERT_EQ(::stat(dir.File("KEVO.EMP").c_str(), &st), 0);
+  const ino_t inode = st.st_ino;
   ASSERT_TRUE(SaveEmployees(data).ok());
   EXPECT_FALSE(data.PaycheckFile.IsOpen());
   EXPECT_EQ(test::ReadBytes(dir.File("KEVO.EMP")), before);
   EXPECT_EQ(std::filesystem::last_write_time(dir.File("KEVO.EMP")), mtime);
+  ASSERT_EQ(::stat(dir.File("KEVO.EMP").c_str(), &st), 0);
+  EXPECT_EQ(st.st_ino, inode);
 
   ASSERT_TRUE(OpenPaycheckFile(data).ok());
   data.EmployeeTable[3] = Employee("CARTER", 333333333);
