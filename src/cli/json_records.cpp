@@ -12,6 +12,9 @@ namespace {
 // back to the same float is what a person expects to see.
 nlohmann::ordered_json FloatJson(float value) {
   if (!std::isfinite(value)) return nullptr;  // JSON has no NaN or infinity
+  // "-0" would be read as the integer 0 and written as 0, which reads back
+  // as +0.0f.
+  if (value == 0.0f && std::signbit(value)) return -0.0;
   char buf[32];
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
   (void)ec;

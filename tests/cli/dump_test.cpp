@@ -52,6 +52,7 @@ TEST(Dump, ReadsAHandWrittenDirectory) {
   put(chk, 0, Le32(123456789));
   put(chk, 4, {'1', '0', '0', '1', ' '});
   put(chk, 9, {0x07, 0x89, 0x00, 0x00});
+  put(chk, 17, {0x00, 0x00, 0x00, 0x80});  // -0.0f: sign bit only
   put(chk, 49, {0x00, 0x61, 0xbc, 0x00, 0x00, 0x00, 0x00, 0x00});  // 1234.56
   test::WriteBytes(dir.File("KEVO.PRC"), chk);
 
@@ -72,6 +73,8 @@ TEST(Dump, ReadsAHandWrittenDirectory) {
   EXPECT_NE(run.out.find("\"PayRate\": 7.25"), std::string::npos);
   EXPECT_NE(run.out.find("\"ExtraFedWh\": 0.1"), std::string::npos);
   EXPECT_NE(run.out.find("\"ExtraStateWh\": 1e+30"), std::string::npos);
+  // 0 would read back as +0.0f, another float.
+  EXPECT_NE(run.out.find("\"TotalHours\": -0.0"), std::string::npos);
   EXPECT_EQ(e["Reserved2"], "-3.2500");
   const auto& p = j["paychecks"][0];
   EXPECT_EQ(p["record"], 1);
