@@ -271,11 +271,17 @@ TEST_F(MessageDialog, HelpCanBeUsedWhileAMessageOrPromptIsUp) {
   behind->show();
   int behindClicks = 0;
   QObject::connect(behind, &QPushButton::clicked, [&behindClicks] { ++behindClicks; });
+  // A separate window of the program (as the report viewer is) waits too.
+  QWidget viewer(&main_, Qt::Window);
+  auto* inViewer = new QPushButton(QStringLiteral("Close"), &viewer);
+  QObject::connect(inViewer, &QPushButton::clicked, [&behindClicks] { ++behindClicks; });
+  viewer.show();
   auto useHelp = [&](QWidget* dialog) {
     help.ShowTopic(KEVO_HELP_SOURCE, 1021);
     SystemClick(help.Window()->findChild<QPushButton*>(QStringLiteral("CmdContents")));
     EXPECT_EQ(help.Window()->ShownTopic(), 0) << dialog->objectName().toStdString();
     SystemClick(behind);  // the main window waits for the dialog
+    SystemClick(inViewer);
     dialog->hide();
   };
   WhenModal(useHelp);
