@@ -307,7 +307,6 @@ TEST(CrashTest, AKilledChangeLeavesTheFileBeforeOrAfterIt) {
     EXPECT_FALSE(DataDir::Exists(files.Journal()));
     Bytes file = DataDir::Read(files.Paychecks());
     // An append cut short leaves less than a record, which no count includes.
-    ASSERT_LT(file.size() % PaycheckRecord::kSize, PaycheckRecord::kSize);
     file.resize(file.size() - file.size() % PaycheckRecord::kSize);
     const bool before = file == s.states[static_cast<std::size_t>(done)];
     const bool after = done < kOperations && file == s.states[static_cast<std::size_t>(done) + 1];
