@@ -36,7 +36,11 @@ int RunDump(const std::vector<std::string>& args, const CommonOptions& common) {
     check.update(PaycheckToJson(record));
     out["paychecks"].push_back(std::move(check));
   }
-  std::cout << out.dump(1) << "\n";
+  std::cout << out.dump(1) << "\n" << std::flush;
+  if (!std::cout) {
+    std::cerr << "kevo-cli: the dump could not be written to standard output\n";
+    return kExitFailure;
+  }
   return kExitOk;
 }
 

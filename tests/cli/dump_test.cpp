@@ -5,6 +5,7 @@
 #include <cstring>
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "data/payroll_data.h"
@@ -134,12 +135,14 @@ TEST(Dump, FailsClearlyOnBadArgumentsAndWhileInUse) {
     std::string args;
     int status;
   };
-  const Case cases[] = {{"dump", 2},
-                        {"dump " + dir.path() + " extra", 2},
-                        {"dump " + dir.File("missing"), 1},
-                        {"--name ../x dump " + dir.path(), 2},
-                        {"frobnicate " + dir.path(), 2},
-                        {"", 2}};
+  std::vector<Case> cases = {{"dump", 2},
+                             {"dump " + dir.path() + " extra", 2},
+                             {"dump " + dir.File("missing"), 1},
+                             {"--name ../x dump " + dir.path(), 2},
+                             {"frobnicate " + dir.path(), 2},
+                             {"", 2}};
+  // A dump that cannot be written out is no success.
+  if (std::filesystem::exists("/dev/full")) cases.push_back({"dump " + dir.path() + " >/dev/full", 1});
   for (const Case& c : cases) {
     const CliRun run = Cli(c.args);
     EXPECT_EQ(run.status, c.status) << c.args;
