@@ -47,6 +47,9 @@ TEST(FixedRight, TwoDecimalsRightAligned) {
   const Case cases[] = {
       {"1234.5", 12, "     1234.50"}, {"-3", 6, " -3.00"},  {"0.5", 4, "0.50"},
       {"123456.78", 5, "123456.78"},  // longer than the width: whole
+      // Four decimals to two: 2.345 is a half, away from zero; 1234.5649 is
+      // below the half.
+      {"2.345", 5, " 2.35"}, {"-2.345", 6, " -2.35"}, {"1234.5649", 8, " 1234.56"},
   };
   for (const Case& c : cases) EXPECT_EQ(FixedRight(Amount(c.value), c.width), c.text) << c.value;
 }
