@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -29,9 +30,27 @@ Status ExistingLength(const std::string& path, std::int64_t& length) {
   return {StatusCode::kUnreadable, "Cannot read " + path + ": " + std::strerror(errno)};
 }
 
+// A file that is there must be one the load can open: found only after a
+// missing one was created, it would leave that one behind.
+Status CheckOpenable(const std::string& path, bool readOnly) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT) return Status::Ok();
+    return {StatusCode::kUnreadable, "Cannot read " + path + ": " + std::strerror(errno)};
+  }
+  if (!S_ISREG(st.st_mode)) return {StatusCode::kUnreadable, path + " is not a data file."};
+  if (::access(path.c_str(), readOnly ? R_OK : R_OK | W_OK) != 0) {
+    return {StatusCode::kUnreadable, "Cannot open " + path + ": " + std::strerror(errno)};
+  }
+  return Status::Ok();
+}
+
 // A directory the program cannot trust is refused before anything is
 // created or opened for writing.
-Status CheckCapacities(const DataFiles& files) {
+Status CheckCapacities(const DataFiles& files, bool readOnly) {
+  for (const std::string& path : {files.Employees(), files.Paychecks(), files.Config()}) {
+    if (Status s = CheckOpenable(path, readOnly); !s.ok()) return s;
+  }
   std::int64_t length = 0;
   if (Status s = ExistingLength(files.Employees(), length); !s.ok()) return s;
   if (length / static_cast<std::int64_t>(EmployeeRecord::kSize) > kMaxEmployees) {
@@ -207,7 +226,7 @@ Status LoadData(PayrollData& data, const LoadOptions& options) {
   // The previous load's handle would conflict with the new lock.
   data.PaycheckFile.Close();
   if (Status s = RecoverJournal(data, options.readOnly); !s.ok()) return s;
-  if (Status s = CheckCapacities(data.files); !s.ok()) return s;
+  if (Status s = CheckCapacities(data.files, options.readOnly); !s.ok()) return s;
 
   PayrollData loaded;
   loaded.files = data.files;

@@ -166,6 +166,27 @@ TEST(LoadData, RefusesOverCapacityFilesAndChangesNothing) {
   }
 }
 
+// A data file that cannot be opened (here a directory in its place) is
+// refused before any missing file is created, in either mode.
+TEST(LoadData, RefusesAnUnopenableFileBeforeCreatingAnything) {
+  for (const char* broken : {"KEVO.PRC", "KEVO.CFG", "KEVO.EMP"}) {
+    for (bool readOnly : {false, true}) {
+      SCOPED_TRACE(std::string(broken) + (readOnly ? " read-only" : ""));
+      TempDir dir;
+      std::filesystem::create_directory(dir.File(broken));
+      PayrollData data = DataIn(dir);
+      LoadOptions options;
+      options.readOnly = readOnly;
+      const Status s = LoadData(data, options);
+      EXPECT_EQ(s.code(), StatusCode::kUnreadable);
+      EXPECT_NE(s.message().find(broken), std::string::npos) << s.message();
+      std::vector<std::string> names;
+      for (const auto& entry : std::filesystem::directory_iterator(dir.path())) names.push_back(entry.path().filename());
+      EXPECT_EQ(names, std::vector<std::string>{broken});
+    }
+  }
+}
+
 TEST(StorePaycheck, KeepsDateThenCheckNumberTextOrder) {
   TempDir dir;
   PayrollData data = LoadedWithEmployees(dir);
