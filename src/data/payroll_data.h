@@ -50,9 +50,9 @@ struct LoadOptions {
 
 // Makes the state reflect the three files. An unfinished change of the
 // paycheck file (a journal left by a crash) is rolled back first. On failure
-// (kInUse: "Data already in use."; kUnreadable; kOverCapacity) the state is
-// left as it was and no file is created or changed, apart from such a
-// rollback. The caller sets the main window title from Config.EmployerName1
+// (kInUse: "Data already in use."; kUnreadable; kOverCapacity) the tables
+// are left as they were, the paycheck file is closed (its lock released) and
+// no file is created or changed, apart from such a rollback. The caller sets the main window title from Config.EmployerName1
 // afterwards.
 Status LoadData(PayrollData& data, const LoadOptions& options = {});
 Status OpenPaycheckFile(PayrollData& data);
