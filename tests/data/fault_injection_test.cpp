@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -282,6 +284,71 @@ TEST(FaultInjection, AChangeAfterAFailedRollbackStartsFromTheOldBytes) {
   EXPECT_EQ(DataDir::Read(dir.Files().Paychecks()), testing::FileOf(expected));
   ASSERT_EQ(reloaded.PaycheckCount, 7);
   for (int k = 1; k <= 7; ++k) EXPECT_EQ(data.PaycheckIndex[k], reloaded.PaycheckIndex[k]) << "entry " << k;
+}
+
+// The journal of a finished change is removed, but the directory flush that
+// would make the removal last fails; the paycheck file's writes fail from
+// then on, so the old bytes cannot be put back at once either.
+class LostJournalRemoval : public FileIo {
+ public:
+  bool armed = true;
+  int Open(const char* path, int flags, mode_t mode) override {
+    const int fd = FileIo::Open(path, flags, mode);
+    if (std::string_view(path).ends_with(".PRC")) paycheckFd_ = fd;
+    if (flags & O_DIRECTORY) directories_.push_back(fd);
+    return fd;
+  }
+  int Unlink(const char* path) override {
+    if (armed && std::string_view(path).ends_with(".PRJ")) removed_ = true;
+    return FileIo::Unlink(path);
+  }
+  int FSync(int fd) override {
+    if (armed && removed_ && !broken_ && std::find(directories_.begin(), directories_.end(), fd) != directories_.end()) {
+      broken_ = true;
+      errno = EIO;
+      return -1;
+    }
+    return FileIo::FSync(fd);
+  }
+  ssize_t PWrite(int fd, const void* buf, std::size_t n, off_t offset) override {
+    if (armed && broken_ && fd == paycheckFd_) {
+      errno = EIO;
+      return -1;
+    }
+    return FileIo::PWrite(fd, buf, n, offset);
+  }
+
+ private:
+  int paycheckFd_ = -1;
+  std::vector<int> directories_;
+  bool removed_ = false;
+  bool broken_ = false;
+};
+
+// The caller is told the delete failed while the file already holds it; the
+// journal has to be written again before the old bytes go back, so that the
+// next load can still finish the rollback when putting them back fails.
+TEST(FaultInjection, AFailedRollbackAfterTheJournalWasRemovedIsFinishedByTheNextLoad) {
+  DataDir dir;
+  MakeClient(dir.Files());
+  const Snapshot old = Take(dir.Files());
+  LostJournalRemoval io;
+  PayrollData data;
+  data.files = dir.Files();
+  data.io = &io;
+  ASSERT_TRUE(LoadData(data).ok());
+  int position = 2;
+  EXPECT_FALSE(DeletePaycheck(data, position).ok());
+  io.armed = false;
+  ASSERT_EQ(data.PaycheckCount, 6);
+
+  data.PaycheckFile.Close();
+  PayrollData reloaded;
+  reloaded.files = dir.Files();
+  ASSERT_TRUE(LoadData(reloaded).ok());
+  EXPECT_TRUE(Take(dir.Files()) == old);
+  EXPECT_EQ(reloaded.PaycheckCount, 6);
+  EXPECT_EQ(Listing(dir.Files()), kClientFiles);
 }
 
 }  // namespace
