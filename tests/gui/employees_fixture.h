@@ -20,6 +20,7 @@
 
 #include "gui/app_fixture.h"
 #include "support/cli_run.h"
+#include "support/data_builders.h"
 #include "support/temp_dir.h"
 #include "ui/app/open_frm.h"
 #include "ui/app/working_windows.h"
@@ -27,25 +28,8 @@
 
 namespace kevo::ui::testing {
 
-// Records written straight into a file, as an earlier run left them.
-template <class Record>
-void WriteRecords(const std::string& path, const std::vector<Record>& records) {
-  std::vector<std::uint8_t> bytes;
-  for (const Record& r : records) {
-    const auto b = Encode(r);
-    bytes.insert(bytes.end(), b.begin(), b.end());
-  }
-  test::WriteBytes(path, bytes);
-}
-
-template <class Record>
-std::vector<Record> ReadRecords(const std::string& path) {
-  const auto bytes = test::ReadBytes(path);
-  std::vector<Record> out;
-  for (std::size_t i = 0; i + Record::kSize <= bytes.size(); i += Record::kSize)
-    out.push_back(Decode<Record>(std::span<const std::uint8_t, Record::kSize>(bytes.data() + i, Record::kSize)));
-  return out;
-}
+using test::ReadRecords;
+using test::WriteRecords;
 
 // The employee window opened through the main window's Employees command
 // on a client directory the test fills first.

@@ -38,15 +38,17 @@ void WriteRecords(const std::string& path, const std::vector<Record>& records) {
   WriteBytes(path, bytes);
 }
 
-inline std::vector<PaycheckRecord> ReadAllChecks(const std::string& path) {
+template <class Record>
+std::vector<Record> ReadRecords(const std::string& path) {
   const auto bytes = ReadBytes(path);
-  std::vector<PaycheckRecord> out;
-  for (std::size_t i = 0; i + PaycheckRecord::kSize <= bytes.size(); i += PaycheckRecord::kSize) {
-    out.push_back(Decode<PaycheckRecord>(
-        std::span<const std::uint8_t, PaycheckRecord::kSize>(bytes.data() + i, PaycheckRecord::kSize)));
+  std::vector<Record> out;
+  for (std::size_t i = 0; i + Record::kSize <= bytes.size(); i += Record::kSize) {
+    out.push_back(Decode<Record>(std::span<const std::uint8_t, Record::kSize>(bytes.data() + i, Record::kSize)));
   }
   return out;
 }
+
+inline std::vector<PaycheckRecord> ReadAllChecks(const std::string& path) { return ReadRecords<PaycheckRecord>(path); }
 
 inline PayrollData DataIn(const TempDir& dir) {
   PayrollData data;
