@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "gui/support/dialog_fixture.h"
 #include "gui/support/modal.h"
 #include "gui/support/screenshot.h"
 #include "ui/app/session.h"
@@ -19,18 +20,8 @@ namespace {
 
 using testing::WhenModal;
 
-class InputDialog : public ::testing::Test {
+class InputDialog : public testing::DialogFixture {
  protected:
-  void SetUp() override {
-    session_ = std::make_unique<Session>();
-    session_->Busy = false;
-    // The main window's outer frame is 640 x 480 (9600 x 7200 twips).
-    main_.show();
-    main_.resize(640 - (main_.frameGeometry().width() - main_.width()),
-                 480 - (main_.frameGeometry().height() - main_.height()));
-    main_.move(0, 0);
-    service_ = std::make_unique<QtDialogService>(*session_, &main_);
-  }
 
   QString Ask(const QString& defaultText, int maxLen, std::function<void(InputFrm*)> drive,
               const QString& prompt = QStringLiteral("Check number?")) {
@@ -54,9 +45,6 @@ class InputDialog : public ::testing::Test {
   static void Type(InputFrm* input, const QString& text) { QTest::keyClicks(testing::FocusOf(input), text); }
   static void Key(InputFrm* input, Qt::Key key) { QTest::keyClick(testing::FocusOf(input), key); }
 
-  QWidget main_;
-  std::unique_ptr<Session> session_;
-  std::unique_ptr<QtDialogService> service_;
 };
 
 TEST_F(InputDialog, Answers) {

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "gui/support/dialog_fixture.h"
 #include "gui/support/modal.h"
 #include "gui/support/screenshot.h"
 #include "platform/qt/help_window.h"
@@ -22,18 +23,8 @@ namespace {
 using testing::FocusOf;
 using testing::WhenModal;
 
-class MessageDialog : public ::testing::Test {
+class MessageDialog : public testing::DialogFixture {
  protected:
-  void SetUp() override {
-    session_ = std::make_unique<Session>();
-    session_->Busy = false;
-    // The main window's outer frame is 640 x 480 (9600 x 7200 twips).
-    main_.show();
-    main_.resize(640 - (main_.frameGeometry().width() - main_.width()),
-                 480 - (main_.frameGeometry().height() - main_.height()));
-    main_.move(0, 0);
-    service_ = std::make_unique<QtDialogService>(*session_, &main_);
-  }
 
   // Shows a message; drive runs while it is up.
   bool Show(bool yesNo, std::function<void(MsgFrm*)> drive, const QString& text = QStringLiteral("Save changes?"),
@@ -63,9 +54,6 @@ class MessageDialog : public ::testing::Test {
     QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, w->mapTo(top, w->rect().center()));
   }
 
-  QWidget main_;
-  std::unique_ptr<Session> session_;
-  std::unique_ptr<QtDialogService> service_;
 };
 
 TEST_F(MessageDialog, QuestionKeys) {
@@ -310,10 +298,7 @@ TEST_F(MessageDialog, StartUpMessagesStandOverTheMainWindowOnTheScreen) {
   // Start-up has shown the main window but not yet told the service.
   QtDialogService early(*session_, nullptr);
   QMainWindow frame;
-  frame.show();
-  frame.resize(640 - (frame.frameGeometry().width() - frame.width()),
-               480 - (frame.frameGeometry().height() - frame.height()));
-  frame.move(0, 0);
+  testing::PlaceAsMainWindow(frame);
   const QRect screen = frame.screen()->geometry();
   ASSERT_EQ(screen.height(), 800) << "the placement below assumes the offscreen 800-pixel screen";
   bool reached = false;
