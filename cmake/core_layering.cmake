@@ -1,24 +1,60 @@
-# The core is standard C++ only. Refuse to configure when a core source
-# includes a Qt header, so the layering cannot erode unnoticed.
-function(kevo_check_core_includes)
-  file(GLOB_RECURSE core_files CONFIGURE_DEPENDS
-       ${CMAKE_SOURCE_DIR}/src/data/*
-       ${CMAKE_SOURCE_DIR}/src/money/*
-       ${CMAKE_SOURCE_DIR}/src/payroll/*
-       ${CMAKE_SOURCE_DIR}/src/reports/*
-       ${CMAKE_SOURCE_DIR}/src/calc/*
-       ${CMAKE_SOURCE_DIR}/src/platform/posix/*)
-  # The platform interfaces beside their implementations (qt/ excepted).
-  file(GLOB platform_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/*)
-  list(APPEND core_files ${platform_files})
-  foreach(f IN LISTS core_files)
-    if(IS_DIRECTORY ${f})
-      continue()
-    endif()
-    file(STRINGS ${f} hits REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]Q")
-    if(hits)
-      message(FATAL_ERROR "Core file ${f} includes Qt: ${hits}")
+# Includes point one way: app -> the window folders -> ui/common and
+# ui/dialogs -> the core -> the platform interfaces. Refuse to configure when
+# a source includes a Qt header in the core, or a folder above its own, so
+# the layering cannot erode unnoticed.
+
+# Every folder with the folders it may include besides itself.
+set(kevo_layer_platform "")
+set(kevo_layer_platform/posix "platform")
+set(kevo_layer_platform/qt "platform")
+set(kevo_layer_money "platform")
+set(kevo_layer_calc "money;platform")
+set(kevo_layer_data "money;platform")
+set(kevo_layer_payroll "data;money;platform")
+set(kevo_layer_reports "payroll;data;money;platform")
+set(kevo_core_layers money;calc;data;payroll;reports;platform;platform/posix)
+set(kevo_layer_cli "${kevo_core_layers}")
+set(kevo_layer_ui/common "${kevo_core_layers};platform/qt")
+set(kevo_layer_ui/dialogs "ui/common;${kevo_core_layers};platform/qt")
+set(kevo_window_layers ui/employees ui/paychecks ui/reports ui/config)
+foreach(window IN LISTS kevo_window_layers)
+  set(kevo_layer_${window} "ui/dialogs;ui/common;${kevo_core_layers};platform/qt")
+endforeach()
+set(kevo_layer_ui/app "${kevo_window_layers};ui/dialogs;ui/common;${kevo_core_layers};platform/qt")
+
+function(kevo_check_layering)
+  set(folders platform platform/posix platform/qt money calc data payroll reports cli
+              ui/common ui/dialogs ${kevo_window_layers} ui/app)
+  foreach(folder IN LISTS folders)
+    file(GLOB files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.h ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
+    set(allowed ${folder} ${kevo_layer_${folder}})
+    list(FIND kevo_core_layers ${folder} core_index)
+    foreach(f IN LISTS files)
+      if(NOT core_index EQUAL -1)
+        file(STRINGS ${f} qt REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]Q")
+        if(qt)
+          message(FATAL_ERROR "Core file ${f} includes Qt: ${qt}")
+        endif()
+      endif()
+      file(STRINGS ${f} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z]+/")
+      foreach(line IN LISTS includes)
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"(.*)/[^/]*\".*$" "\\1" target "${line}")
+        list(FIND allowed ${target} ok)
+        if(ok EQUAL -1)
+          message(FATAL_ERROR "${f} includes from ${target}, which is not below src/${folder}: ${line}")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+  # A folder the list above does not know would escape the check.
+  file(GLOB_RECURSE all LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/src CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*)
+  foreach(entry IN LISTS all)
+    if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/src/${entry})
+      list(FIND folders ${entry} known)
+      if(known EQUAL -1 AND NOT entry STREQUAL "ui")
+        message(FATAL_ERROR "src/${entry} has no place in the layering of cmake/core_layering.cmake")
+      endif()
     endif()
   endforeach()
 endfunction()
-kevo_check_core_includes()
+kevo_check_layering()

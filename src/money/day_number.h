@@ -5,18 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/civil_date.h"
+
 namespace kevo {
 
 // Dates are kept as day numbers: day 0 is 30 December 1899, so 29221 is
 // 1 January 1980 and 35079 is 15 January 1996.
 using DayNumber = std::int32_t;
-
-struct CivilDate {
-  int year = 1899;
-  int month = 12;  // 1..12
-  int day = 30;    // 1..31
-  friend bool operator==(const CivilDate&, const CivilDate&) = default;
-};
 
 DayNumber DayFromDate(const CivilDate& date);
 CivilDate DateFromDay(DayNumber day);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "money/day_number.h"
+#include "platform/civil_date.h"
 
 namespace kevo {
 

@@ -16,7 +16,7 @@
 #include "platform/help.h"
 #include "platform/instance.h"
 #include "platform/recording_printer.h"
-#include "ui/app/session.h"
+#include "ui/common/session.h"
 
 namespace kevo::ui::testing {
 

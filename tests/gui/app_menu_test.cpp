@@ -16,7 +16,7 @@
 #include "gui/app_fixture.h"
 #include "gui/support/screenshot.h"
 #include "platform/file_io.h"
-#include "ui/app/help_context.h"
+#include "ui/common/help_context.h"
 #include "ui/app/main_title.h"
 #include "ui/app/open_frm.h"
 

@@ -14,7 +14,7 @@
 #include "gui/support/screenshot.h"
 #include "ui/app/open_frm.h"
 #include "ui/app/open_screen.h"
-#include "ui/app/pointer.h"
+#include "ui/common/pointer.h"
 #include "ui/app/start_up.h"
 
 namespace kevo::ui::testing {

@@ -12,8 +12,8 @@
 #include "gui/support/modal.h"
 #include "gui/support/screenshot.h"
 #include "platform/qt/help_window.h"
-#include "ui/app/help_context.h"
-#include "ui/app/session.h"
+#include "ui/common/help_context.h"
+#include "ui/common/session.h"
 #include "ui/dialogs/calc_frm.h"
 #include "ui/dialogs/show_calculator.h"
 

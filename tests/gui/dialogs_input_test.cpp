@@ -11,7 +11,7 @@
 #include "gui/support/dialog_fixture.h"
 #include "gui/support/modal.h"
 #include "gui/support/screenshot.h"
-#include "ui/app/session.h"
+#include "ui/common/session.h"
 #include "ui/dialogs/input_frm.h"
 #include "ui/dialogs/qt_dialog_service.h"
 

@@ -13,7 +13,7 @@
 #include "gui/support/modal.h"
 #include "gui/support/screenshot.h"
 #include "platform/qt/help_window.h"
-#include "ui/app/session.h"
+#include "ui/common/session.h"
 #include "ui/dialogs/msg_frm.h"
 #include "ui/dialogs/qt_dialog_service.h"
 

@@ -2,7 +2,7 @@
 
 #include "gui/employees_fixture.h"
 #include "gui/support/screenshot.h"
-#include "ui/app/twips.h"
+#include "ui/common/twips.h"
 
 namespace kevo::ui::testing {
 namespace {

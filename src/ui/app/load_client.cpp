@@ -3,9 +3,9 @@
 #include "data/payroll_data.h"
 #include "platform/printer.h"
 #include "ui/app/open_frm.h"
-#include "ui/app/pointer.h"
-#include "ui/app/session.h"
-#include "ui/dialogs/dialog_service.h"
+#include "ui/common/pointer.h"
+#include "ui/common/session.h"
+#include "ui/common/dialog_service.h"
 
 namespace kevo::ui {
 

@@ -10,7 +10,7 @@
 #include "platform/qt/help_window.h"
 #include "platform/qt/qt_printer.h"
 #include "ui/app/open_frm.h"
-#include "ui/app/session.h"
+#include "ui/common/session.h"
 #include "ui/app/start_up.h"
 #include "ui/app/working_windows.h"
 #include "ui/dialogs/qt_dialog_service.h"

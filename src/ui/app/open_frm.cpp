@@ -13,16 +13,16 @@
 #include <QMenuBar>
 
 #include "platform/help.h"
-#include "ui/app/access_keys.h"
-#include "ui/app/help_context.h"
+#include "ui/common/access_keys.h"
+#include "ui/common/help_context.h"
 #include "ui/app/logo.h"
 #include "ui/app/main_title.h"
 #include "ui/app/menu_tree.h"
 #include "ui/app/open_screen.h"
-#include "ui/app/pointer.h"
-#include "ui/app/save_data.h"
-#include "ui/app/twips.h"
-#include "ui/dialogs/dialog_service.h"
+#include "ui/common/pointer.h"
+#include "ui/common/save_data.h"
+#include "ui/common/twips.h"
+#include "ui/common/dialog_service.h"
 
 namespace kevo::ui {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/app/session.h"
+#include "ui/common/session.h"
 
 class QAction;
 class QMdiArea;

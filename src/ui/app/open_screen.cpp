@@ -11,10 +11,10 @@
 #include "platform/locale.h"
 #include "ui/app/logo.h"
 #include "ui/app/open_frm.h"
-#include "ui/app/pointer.h"
+#include "ui/common/pointer.h"
 #include "ui/app/splash_bands.h"
-#include "ui/app/twips.h"
-#include "ui/dialogs/dialog_service.h"
+#include "ui/common/twips.h"
+#include "ui/common/dialog_service.h"
 
 namespace kevo::ui {
 

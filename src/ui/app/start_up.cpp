@@ -9,9 +9,9 @@
 #include "ui/app/load_client.h"
 #include "ui/app/open_frm.h"
 #include "ui/app/open_screen.h"
-#include "ui/app/pointer.h"
-#include "ui/app/session.h"
-#include "ui/dialogs/dialog_service.h"
+#include "ui/common/pointer.h"
+#include "ui/common/session.h"
+#include "ui/common/dialog_service.h"
 
 namespace kevo::ui {
 

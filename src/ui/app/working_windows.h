@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/app/open_frm.h"
-#include "ui/app/session.h"
+#include "ui/common/session.h"
 
 namespace kevo::ui {
 

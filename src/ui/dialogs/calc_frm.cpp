@@ -4,8 +4,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "ui/app/help_context.h"
-#include "ui/app/twips.h"
+#include "ui/common/help_context.h"
+#include "ui/common/twips.h"
 #include "ui/dialogs/design_font.h"
 
 namespace kevo::ui {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ui/app/twips.h"
+#include "ui/common/twips.h"
 
 namespace kevo::ui {
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <cmath>
 
-#include "ui/app/twips.h"
+#include "ui/common/twips.h"
 
 namespace kevo::ui {
 

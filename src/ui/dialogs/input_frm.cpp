@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "ui/app/twips.h"
+#include "ui/common/twips.h"
 #include "ui/dialogs/design_font.h"
 #include "ui/dialogs/dialog_icon.h"
 

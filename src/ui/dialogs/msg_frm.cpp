@@ -8,7 +8,7 @@
 #include <iterator>
 #include <utility>
 
-#include "ui/app/twips.h"
+#include "ui/common/twips.h"
 #include "ui/dialogs/design_font.h"
 #include "ui/dialogs/dialog_icon.h"
 

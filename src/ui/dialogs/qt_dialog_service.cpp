@@ -4,8 +4,8 @@
 #include <QMainWindow>
 #include <QPushButton>
 
-#include "ui/app/session.h"
-#include "ui/app/twips.h"
+#include "ui/common/session.h"
+#include "ui/common/twips.h"
 #include "ui/dialogs/dialog_placement.h"
 #include "ui/dialogs/input_frm.h"
 

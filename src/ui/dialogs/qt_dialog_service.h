@@ -4,7 +4,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "ui/dialogs/dialog_service.h"
+#include "ui/common/dialog_service.h"
 #include "ui/dialogs/msg_frm.h"
 
 namespace kevo::ui {

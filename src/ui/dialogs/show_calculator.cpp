@@ -6,8 +6,8 @@
 #include <QPointer>
 
 #include "calc/calc_number.h"
-#include "ui/app/pointer.h"
-#include "ui/app/twips.h"
+#include "ui/common/pointer.h"
+#include "ui/common/twips.h"
 #include "ui/dialogs/calc_frm.h"
 
 namespace kevo::ui {

@@ -4,10 +4,10 @@
 
 #include "data/cp1252.h"
 #include "data/employee_table.h"
-#include "ui/app/pointer.h"
-#include "ui/app/save_data.h"
-#include "ui/app/session.h"
-#include "ui/dialogs/dialog_service.h"
+#include "ui/common/pointer.h"
+#include "ui/common/save_data.h"
+#include "ui/common/session.h"
+#include "ui/common/dialog_service.h"
 #include "ui/employees/emp_frm.h"
 #include "ui/employees/emp_text_box.h"
 

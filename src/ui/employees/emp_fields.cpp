@@ -8,7 +8,7 @@
 #include "data/employee_table.h"
 #include "money/money_text.h"
 #include "money/number_input.h"
-#include "ui/app/session.h"
+#include "ui/common/session.h"
 #include "ui/employees/emp_frm.h"
 #include "ui/employees/emp_text_box.h"
 

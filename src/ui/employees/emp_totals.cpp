@@ -5,9 +5,9 @@
 #include "data/code_tables.h"
 #include "data/employee_table.h"
 #include "money/money_text.h"
-#include "ui/app/pointer.h"
-#include "ui/app/session.h"
-#include "ui/app/twips.h"
+#include "ui/common/pointer.h"
+#include "ui/common/session.h"
+#include "ui/common/twips.h"
 #include "ui/employees/emp_frm.h"
 #include "ui/employees/emp_layout.h"
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "ui/app/session.h"
+#include "ui/common/session.h"
 #include "ui/dialogs/qt_dialog_service.h"
 
 namespace kevo::ui::testing {

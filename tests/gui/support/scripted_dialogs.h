@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "ui/dialogs/dialog_service.h"
+#include "ui/common/dialog_service.h"
 
 namespace kevo::ui::testing {
 

@@ -1,4 +1,4 @@
-#include "money/printer_offsets.h"
+#include "reports/printer_offsets.h"
 
 namespace kevo {
 

@@ -1,11 +1,11 @@
-#include "ui/app/save_data.h"
+#include "ui/common/save_data.h"
 
 #include <QString>
 
 #include "data/payroll_data.h"
-#include "ui/app/pointer.h"
-#include "ui/app/session.h"
-#include "ui/dialogs/dialog_service.h"
+#include "ui/common/pointer.h"
+#include "ui/common/session.h"
+#include "ui/common/dialog_service.h"
 
 namespace kevo::ui {
 

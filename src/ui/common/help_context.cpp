@@ -1,4 +1,4 @@
-#include "ui/app/help_context.h"
+#include "ui/common/help_context.h"
 
 #include <QVariant>
 #include <QWidget>

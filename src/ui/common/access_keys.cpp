@@ -1,4 +1,4 @@
-#include "ui/app/access_keys.h"
+#include "ui/common/access_keys.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>

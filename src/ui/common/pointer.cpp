@@ -1,9 +1,9 @@
-#include "ui/app/pointer.h"
+#include "ui/common/pointer.h"
 
 #include <QApplication>
 #include <QCursor>
 
-#include "ui/app/session.h"
+#include "ui/common/session.h"
 
 namespace kevo::ui {
 
