@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "report_fixture.h"
+#include "reports/report_table.h"
+
+namespace kevo {
+namespace {
+
+TEST(ReportChoices, StatesMatchByCode) {
+  EmployeeRecord ohio;
+  ohio.StateTable.Set("OH");
+  EmployeeRecord none;
+  ReportChoices all;
+  EXPECT_TRUE(all.AllStates());
+  EXPECT_TRUE(all.InState(ohio));
+  EXPECT_TRUE(all.InState(none));
+  ReportChoices oh;
+  oh.State = "OH";
+  EXPECT_TRUE(oh.InState(ohio));
+  EXPECT_FALSE(oh.InState(none));
+  ReportChoices unknown;
+  unknown.State = ReportChoices::kNoState;  // nobody's stored code is "{XX}"
+  EXPECT_FALSE(unknown.InState(none));
+  EXPECT_FALSE(unknown.InState(ohio));
+}
+
+TEST(ReportContext, AnAbortSeenInAYieldStaysForTheRestOfTheRun) {
+  test::TempDir dir;
+  PayrollData payroll;
+  payroll.CurrentEmployee = 3;
+  ReportTotals totals;
+  ReportOutput out(dir.File("Temp.Txt"), {120, 240});
+  testing::TestHost host;
+  host.abortAtYield = 2;
+  ReportContext c(payroll, {}, totals, {}, out, host);
+  EXPECT_EQ(c.CurrentEmployee, 3);
+  EXPECT_EQ(c.PrinterOffsetX(), 120);
+  EXPECT_EQ(c.PrinterOffsetY(), 240);
+  EXPECT_FALSE(c.ToPrinter());
+  EXPECT_FALSE(c.Yield());
+  EXPECT_TRUE(c.Yield());
+  host.abortAtYield = 0;
+  EXPECT_TRUE(c.Yield());
+  EXPECT_TRUE(c.AbortPrinting);
+}
+
+TEST(ReportTable, ReportsOneToSixInTheirFixedOrder) {
+  const auto& layouts = ReportLayouts();
+  for (std::size_t i = 0; i < layouts.size(); ++i) EXPECT_EQ(layouts[i].number, static_cast<int>(i) + 1);
+  EXPECT_STREQ(ReportLayout(kPayrollLedger).title, "Payroll Ledger");
+  EXPECT_EQ(ReportLayout(kQuarterlyListing).printerPoints, 12);  // the form's size; the others print at 10
+  EXPECT_EQ(ReportLayout(kEmployeeHistory).printerPoints, 10);
+}
+
+}  // namespace
+}  // namespace kevo
