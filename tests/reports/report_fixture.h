@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "reports/print_run.h"
 #include "reports/report_context.h"
 #include "support/data_builders.h"
 
@@ -16,8 +17,9 @@ namespace kevo::testing {
 // A report window for core tests: answers dialogs from a queue the test
 // fills, records every status line and message, and says Abort after a
 // given number of yields.
-class TestHost : public ReportHost {
+class TestHost : public PrintRunHost {
  public:
+  void CloseViewer() override { ++viewerCloses; }
   void SetStatus(const std::string& utf8) override { statuses.push_back(utf8); }
   bool LetEventsRun() override {
     ++yields;
@@ -58,6 +60,7 @@ class TestHost : public ReportHost {
   std::vector<Message> messages;
   std::vector<Prompt> prompts;
   int yields = 0;
+  int viewerCloses = 0;
   int abortAtYield = 0;  // 0: never
   bool selfAnswer = false;
 };
