@@ -54,3 +54,38 @@ TEST(ReportTable, ReportsOneToSixInTheirFixedOrder) {
 
 }  // namespace
 }  // namespace kevo
+
+#include "reports/report_selection.h"
+
+namespace kevo {
+namespace {
+
+TEST(ReportSelection, StatesSortedWithAllFirstAndNoCodeLast) {
+  PayrollData payroll;
+  const char* codes[] = {"OH", "", "CA", "OH", "ny"};
+  for (const char* code : codes) {
+    ++payroll.EmployeeCount;
+    payroll.EmployeeTable[static_cast<std::size_t>(payroll.EmployeeCount)].StateTable.Set(code);
+  }
+  const ReportData data(payroll);
+  EXPECT_EQ(StateChoices(data), (std::vector<std::string>{"* ALL", "CA", "ny", "OH", "{XX}"}));
+  payroll.EmployeeCount = 1;
+  EXPECT_EQ(StateChoices(data), (std::vector<std::string>{"* ALL", "OH"}));
+  EXPECT_FALSE(StarsShown(2));  // one state: no markers, no choice
+  EXPECT_TRUE(StarsShown(3));
+  std::array<bool, kReportCount> ticked{};
+  ticked[kFederalLiability] = true;
+  EXPECT_FALSE(StateChoiceShown(3, ticked));
+  for (ReportNumber r : {kPayrollCheckListing, kPayrollLedger, kQuarterlyListing}) {
+    ticked = {};
+    ticked[r] = true;
+    EXPECT_TRUE(StateChoiceShown(3, ticked)) << r;
+    EXPECT_FALSE(StateChoiceShown(2, ticked)) << r;
+  }
+  EXPECT_EQ(HistoryEmployee(3, 5), 3);
+  EXPECT_EQ(HistoryEmployee(0, 5), 1);
+  EXPECT_EQ(HistoryEmployee(0, 0), 0);
+}
+
+}  // namespace
+}  // namespace kevo
