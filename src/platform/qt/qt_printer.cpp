@@ -70,7 +70,9 @@ QString QtPrinter::PdfPath() const { return QDir(PdfDir()).filePath(FileNameFor(
 bool QtPrinter::Setup(QWidget* parent) {
   if (painter_.isActive()) CancelDocument();
   if (toFile_) printer_->setOutputFileName(PdfPath());
-  QPrintDialog dialog(printer_.get(), parent);
+  // Owned by the top-level window: a window closing meanwhile cannot take
+  // the running dialog with it.
+  QPrintDialog dialog(printer_.get(), parent != nullptr ? parent->window() : nullptr);
   dialog.setObjectName("PrinterSetup");
   dialog.setWindowTitle("Printer Setup");
   dialog.setOption(QAbstractPrintDialog::PrintToFile, true);

@@ -45,6 +45,9 @@ ReportFrm::ReportFrm(Session& session, QWidget* parent) : QWidget(parent), sessi
   setFont(DesignFont(QStringLiteral("Arial"), 9.75, true));
   QPalette pal = palette();
   pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+  // Greyed captions stay readable on the grey background.
+  pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x70, 0x70, 0x70));
+  pal.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x70, 0x70, 0x70));
   setPalette(pal);
   setAutoFillBackground(true);
   SetHelpContext(this, rpt::kHelpContext);
@@ -153,7 +156,9 @@ void ReportFrm::Build() {
   // Escape is the Cancel button's: it closes the window, or aborts a run.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   escape->setContext(Qt::WidgetWithChildrenShortcut);
-  connect(escape, &QShortcut::activated, this, [this] { cmdCancel_->click(); });
+  connect(escape, &QShortcut::activated, this, [this] {
+    if (QApplication::activeModalWidget() == nullptr) cmdCancel_->click();
+  });
   connect(cmdPrint_, &QPushButton::clicked, this, &ReportFrm::CmdPrintClick);
   connect(cmdCancel_, &QPushButton::clicked, this, &ReportFrm::CmdCancelClick);
   connect(cmdCPnl_, &QPushButton::clicked, this, &ReportFrm::CmdCPnlClick);
