@@ -14,10 +14,9 @@
 #include <vector>
 
 #include "gui/app_fixture.h"
+#include "gui/support/main_window.h"
 #include "money/day_number.h"
 #include "support/data_builders.h"
-#include "ui/app/open_frm.h"
-#include "ui/app/working_windows.h"
 #include "ui/reports/report_frm.h"
 
 namespace kevo::ui::testing {
@@ -81,13 +80,8 @@ class ReportsTest : public AppTest {
 
   void Open() {
     ASSERT_TRUE(LoadData(session.data).ok());
-    session.data.files.dir = dir.path().toStdString();
-    session.Busy = false;
-    main_ = std::make_unique<OpenFrm>(session);
-    AttachWorkingWindows(*main_, session);
-    main_->show();
-    main_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main_.get()));
+    ShowMainWindow(session, main_);
+    if (::testing::Test::HasFatalFailure()) return;
     main_->MenuItem("Reports")->trigger();
     frm = main_->findChild<ReportFrm*>();
     ASSERT_NE(frm, nullptr);

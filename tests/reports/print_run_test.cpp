@@ -68,14 +68,15 @@ class PrintRunTest : public ::testing::Test {
   PrintRequest request;
   ReportCache cache;
   testing::TestHost host;
-  std::array<ReportEntry, 6> layouts = {{
-      {kPayrollCheckListing, "Payroll Check Listing", 10, Listing},
-      {kPayrollLedger, "Payroll Ledger", 10, Ledger},
-      {kFederalLiability, "Federal Liability", 10, nullptr},
-      {kQuarterlyListing, "Quarterly Listing", 12, Quarterly},
-      {kEmployeeListing, "Employee Listing", 10, nullptr},
-      {kEmployeeHistory, "Employee History", 10, nullptr},
-  }};
+  // The run's table with stand-ins for the layouts of reports 1, 2 and 4.
+  std::array<ReportEntry, 6> layouts = [] {
+    std::array<ReportEntry, 6> table = ReportLayouts();
+    for (ReportEntry& entry : table) entry.print = nullptr;
+    table[0].print = Listing;
+    table[1].print = Ledger;
+    table[3].print = Quarterly;
+    return table;
+  }();
 };
 
 TEST_F(PrintRunTest, ChecksThenTheReportsEachItsOwnJob) {

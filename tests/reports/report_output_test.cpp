@@ -46,9 +46,15 @@ TEST(ReportAmountText, FormatsTwoDecimalsNegativesInParenthesesAndOverflow) {
   for (const Case& c : cases) EXPECT_EQ(ReportAmountText(c.amount), c.text) << c.amount.ToString4();
 }
 
+class ReportOutputScreen : public ::testing::Test {
+ protected:
+  TempDir dir;
+  const std::string path = dir.File("Temp.Txt");
+};
+
 // The screen rules, one row a case: the steps on an empty line and the line
 // they leave.
-TEST(ReportOutputScreen, PlacesTextAndAmountsInColumns) {
+TEST_F(ReportOutputScreen, PlacesTextAndAmountsInColumns) {
   using Step = std::function<void(ReportOutput&)>;
   auto at = [](int x, std::string t) { return Step([=](ReportOutput& o) { o.PrintAt(x, t); }); };
   auto amount = [](int x, Currency a) { return Step([=](ReportOutput& o) { o.PrintAmount(x, a); }); };
@@ -79,17 +85,14 @@ TEST(ReportOutputScreen, PlacesTextAndAmountsInColumns) {
        std::string(21, ' ') + "0.01" + std::string(6, ' ') + "(1.00)"},
   };
   for (const Case& c : cases) {
-    TempDir dir;
-    ReportOutput out(dir.File("Temp.Txt"), {});
+    ReportOutput out(path, {});
     ASSERT_TRUE(out.BeginOutput(10).ok());
     for (const Step& step : c.steps) step(out);
     EXPECT_EQ(out.ScreenLine(), c.line) << c.what;
   }
 }
 
-TEST(ReportOutputScreen, LinesEndWithCrLfAndTheTableKnowsWhereEachStarts) {
-  TempDir dir;
-  const std::string path = dir.File("Temp.Txt");
+TEST_F(ReportOutputScreen, LinesEndWithCrLfAndTheTableKnowsWhereEachStarts) {
   ReportOutput out(path, {});
   ASSERT_TRUE(out.BeginOutput(10).ok());
   out.PrintAt(0, "a");
@@ -104,9 +107,8 @@ TEST(ReportOutputScreen, LinesEndWithCrLfAndTheTableKnowsWhereEachStarts) {
   EXPECT_EQ(out.Lines().LineStarts, (std::vector<std::int64_t>{1, 5, 7}));
 }
 
-TEST(ReportOutputScreen, GoToLineCountsFormLinesFromEightAndNine) {
-  TempDir dir;
-  ReportOutput out(dir.File("Temp.Txt"), {});
+TEST_F(ReportOutputScreen, GoToLineCountsFormLinesFromEightAndNine) {
+  ReportOutput out(path, {});
   ASSERT_TRUE(out.BeginOutput(10).ok());
   out.PrintAt(0, "last line of an earlier report");
   out.GoToLine(8);  // the form page starts here: the open line is ended
@@ -122,9 +124,7 @@ TEST(ReportOutputScreen, GoToLineCountsFormLinesFromEightAndNine) {
   EXPECT_EQ(out.CurrentLine(), 9);
 }
 
-TEST(ReportOutputScreen, ARuleIs108SignsAndAnEmptyLine) {
-  TempDir dir;
-  const std::string path = dir.File("Temp.Txt");
+TEST_F(ReportOutputScreen, ARuleIs108SignsAndAnEmptyLine) {
   ReportOutput out(path, {});
   ASSERT_TRUE(out.BeginOutput(10).ok());
   out.PrintRule();
@@ -132,9 +132,8 @@ TEST(ReportOutputScreen, ARuleIs108SignsAndAnEmptyLine) {
   EXPECT_EQ(FileText(path), " " + std::string(108, '=') + "\r\n\r\n");
 }
 
-TEST(ReportOutputScreen, PagesAndVerticalMovesArePrinterOnly) {
-  TempDir dir;
-  ReportOutput out(dir.File("Temp.Txt"), {360, 360});
+TEST_F(ReportOutputScreen, PagesAndVerticalMovesArePrinterOnly) {
+  ReportOutput out(path, {360, 360});
   ASSERT_TRUE(out.BeginOutput(10).ok());
   out.SetCurrentY(720 - 360);
   out.NewPage();
@@ -148,9 +147,7 @@ TEST(ReportOutputScreen, PagesAndVerticalMovesArePrinterOnly) {
   EXPECT_EQ(out.ScreenLine(), std::string(100, ' ') + "1/15/96");
 }
 
-TEST(ReportOutputScreen, ANewRunMakesTheFileAnew) {
-  TempDir dir;
-  const std::string path = dir.File("Temp.Txt");
+TEST_F(ReportOutputScreen, ANewRunMakesTheFileAnew) {
   ReportOutput first(path, {});
   ASSERT_TRUE(first.BeginOutput(10).ok());
   first.PrintAt(0, "aborted run");
@@ -164,10 +161,9 @@ TEST(ReportOutputScreen, ANewRunMakesTheFileAnew) {
   EXPECT_EQ(FileText(path), " x\r\n");
 }
 
-TEST(ReportOutputScreen, AFileThatCannotBeMadeGivesTheMessage) {
-  TempDir dir;
-  ASSERT_EQ(::mkdir(dir.File("Temp.Txt").c_str(), 0755), 0);
-  ReportOutput out(dir.File("Temp.Txt"), {});
+TEST_F(ReportOutputScreen, AFileThatCannotBeMadeGivesTheMessage) {
+  ASSERT_EQ(::mkdir(path.c_str(), 0755), 0);
+  ReportOutput out(path, {});
   const Status s = out.BeginOutput(10);
   EXPECT_FALSE(s.ok());
   EXPECT_EQ(s.message(), "Error opening TEMP.TXT file. 21 - Is a directory");
@@ -182,10 +178,9 @@ TEST(ReportOutputScreen, AFileThatCannotBeMadeGivesTheMessage) {
   EXPECT_EQ(refused.BeginOutput(10).message(), "Error opening TEMP.TXT file. 13 - Permission denied");
 }
 
-TEST(ReportOutputScreen, AFailedWriteIsAReportError) {
-  TempDir dir;
+TEST_F(ReportOutputScreen, AFailedWriteIsAReportError) {
   testing::FaultFileIo io;
-  ReportOutput out(dir.File("Temp.Txt"), {}, io);
+  ReportOutput out(path, {}, io);
   ASSERT_TRUE(out.BeginOutput(10).ok());
   io.FailNth(testing::FileCall::kWrite, 1);
   bool thrown = false;

@@ -6,16 +6,11 @@
 #include <string_view>
 
 #include "platform/locale.h"
+#include "platform/posix/neutral_locale.h"
 
 namespace kevo {
 
 namespace {
-
-bool NeutralMonetary(const char* name) {
-  if (name == nullptr) return true;
-  std::string_view n(name);
-  return n == "C" || n == "POSIX" || n.starts_with("C.");
-}
 
 std::string DollarText(std::int64_t cents) {
   const std::uint64_t size = cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
@@ -29,7 +24,7 @@ std::string DollarText(std::int64_t cents) {
 }  // namespace
 
 std::string CurrencyText(std::int64_t cents) {
-  if (NeutralMonetary(std::setlocale(LC_MONETARY, nullptr))) return DollarText(cents);
+  if (NeutralLocale(std::setlocale(LC_MONETARY, nullptr))) return DollarText(cents);
   char buf[128];
   // Whole cents are exact enough in a double for two decimals.
   const ssize_t n = ::strfmon(buf, sizeof buf, "%n", static_cast<double>(cents) / 100.0);

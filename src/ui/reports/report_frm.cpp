@@ -104,24 +104,10 @@ void ReportFrm::Build() {
     stars_[i] = star;
   }
 
-  auto* frame2 = new QGroupBox(tr("Report for:"), this);
-  frame2->setObjectName(QStringLiteral("Frame2"));
-  frame2->setGeometry(Rect(rpt::kFrame2));
-  SetHelpContext(frame2, rpt::kPeriodHelp);
-  periodCbo_ = new QComboBox(frame2);
-  periodCbo_->setObjectName(QStringLiteral("PeriodCbo"));
-  periodCbo_->setGeometry(Rect(rpt::kPeriodCbo));
-  SetHelpContext(periodCbo_, rpt::kPeriodHelp);
+  periodCbo_ = FramedCombo(tr("Report for:"), "Frame2", rpt::kFrame2, "PeriodCbo", rpt::kPeriodCbo, rpt::kPeriodHelp);
   connect(periodCbo_, &QComboBox::activated, this, [this] { FillEndingDates(); });
-
-  auto* frame3 = new QGroupBox(tr("Period Ending:"), this);
-  frame3->setObjectName(QStringLiteral("Frame3"));
-  frame3->setGeometry(Rect(rpt::kFrame3));
-  SetHelpContext(frame3, rpt::kEndingHelp);
-  endingCbo_ = new QComboBox(frame3);
-  endingCbo_->setObjectName(QStringLiteral("EndingCbo"));
-  endingCbo_->setGeometry(Rect(rpt::kEndingCbo));
-  SetHelpContext(endingCbo_, rpt::kEndingHelp);
+  endingCbo_ =
+      FramedCombo(tr("Period Ending:"), "Frame3", rpt::kFrame3, "EndingCbo", rpt::kEndingCbo, rpt::kEndingHelp);
   connect(endingCbo_, &QComboBox::activated, this, [this] { cache_.TotalsValid = false; });
 
   stateLbl_ = new QLabel(tr("For State of:"), this);
@@ -174,6 +160,20 @@ void ReportFrm::Build() {
   order << periodCbo_ << endingCbo_ << stateCbo_ << combo1_ << cmdPrint_ << cmdCancel_ << cmdCPnl_ << cmdMemo_
         << cmdHelp_;
   for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+// A drop-down list in a frame of its own; both carry the list's help topic.
+QComboBox* ReportFrm::FramedCombo(const QString& caption, const char* frameName, const rpt::Place& frame,
+                                  const char* comboName, const rpt::Place& place, int helpContext) {
+  auto* box = new QGroupBox(caption, this);
+  box->setObjectName(QLatin1String(frameName));
+  box->setGeometry(Rect(frame));
+  SetHelpContext(box, helpContext);
+  auto* combo = new QComboBox(box);
+  combo->setObjectName(QLatin1String(comboName));
+  combo->setGeometry(Rect(place));
+  SetHelpContext(combo, helpContext);
+  return combo;
 }
 
 void ReportFrm::showEvent(QShowEvent* event) {

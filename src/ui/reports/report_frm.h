@@ -15,6 +15,9 @@ class QPushButton;
 
 namespace kevo::ui {
 
+namespace rpt {
+struct Place;
+}
 struct Session;
 class ReportRunHost;
 
@@ -37,6 +40,8 @@ class ReportFrm : public QWidget {
 
  private:
   void Build();
+  QComboBox* FramedCombo(const QString& caption, const char* frameName, const rpt::Place& frame,
+                         const char* comboName, const rpt::Place& place, int helpContext);
   void Activate();
   void BoxToggled(int i);
   void FillEndingDates();
