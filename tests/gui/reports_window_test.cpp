@@ -151,6 +151,25 @@ TEST_F(ReportsTest, PrintingTheChecksOfAPayDate) {
   EXPECT_TRUE(frm->Cache().TotalsValid);
 }
 
+TEST_F(ReportsTest, KeyboardOnlySpaceTicksAndEnterPrints) {
+  WriteStandard();
+  Open();
+  Box(kPayrollChecks)->setFocus();
+  QTest::keyClick(Box(kPayrollChecks), Qt::Key_Space);
+  ASSERT_TRUE(Box(kPayrollChecks)->isChecked());
+  QWidget* focus = QApplication::focusWidget();  // a tick moves the focus to Start Printing
+  ASSERT_EQ(focus, Button("CmdPrint"));
+  dialogs.QueueText("1001");
+  QTest::keyClick(focus, Qt::Key_Return);
+  ASSERT_EQ(dialogs.prompts().size(), 1u);
+  EXPECT_EQ(stepped.documents.size(), 1u);
+  // Enter on another button presses that one.
+  dialogs.QueueText("memo");
+  Button("CmdMemo")->setFocus();
+  QTest::keyClick(Button("CmdMemo"), Qt::Key_Enter);
+  EXPECT_EQ(session.CheckMemo, "MEMO");
+}
+
 TEST_F(ReportsTest, AbortDuringTheChecksCancelsTheJobAndKeepsTheNumbers) {
   WriteStandard();
   Open();

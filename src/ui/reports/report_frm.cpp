@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -145,6 +146,16 @@ void ReportFrm::Build() {
   connect(escape, &QShortcut::activated, this, [this] {
     if (QApplication::activeModalWidget() == nullptr) cmdCancel_->click();
   });
+  // Enter presses the focused button, anywhere else Start Printing.
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    auto* enter = new QShortcut(QKeySequence(key), this);
+    enter->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(enter, &QShortcut::activated, this, [this] {
+      auto* button = qobject_cast<QPushButton*>(focusWidget());
+      QPushButton* target = button != nullptr ? button : cmdPrint_;
+      if (target->isEnabled()) target->click();
+    });
+  }
   connect(cmdPrint_, &QPushButton::clicked, this, &ReportFrm::CmdPrintClick);
   connect(cmdCancel_, &QPushButton::clicked, this, &ReportFrm::CmdCancelClick);
   connect(cmdCPnl_, &QPushButton::clicked, this, &ReportFrm::CmdCPnlClick);
@@ -174,6 +185,16 @@ QComboBox* ReportFrm::FramedCombo(const QString& caption, const char* frameName,
   combo->setGeometry(Rect(place));
   SetHelpContext(combo, helpContext);
   return combo;
+}
+
+void ReportFrm::closeEvent(QCloseEvent* event) {
+  // The run on the stack needs the window: closing asks it to stop first.
+  if (Printing()) {
+    host_->RequestAbort();
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
 }
 
 void ReportFrm::showEvent(QShowEvent* event) {
