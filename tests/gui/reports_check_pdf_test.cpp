@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -50,6 +51,12 @@ TEST_F(CheckPdfTest, TheAmountInWordsAndTheNetStandInTheirPlaces) {
   EXPECT_EQ(offsets.PrinterOffsetX, 360);  // the quarter-inch margin of the PDF
   const QString pdf = dir.filePath("Payroll Check.pdf");
   ASSERT_TRUE(QFileInfo::exists(pdf));
+  // With screenshots asked for, the page is kept beside them.
+  if (const QByteArray shots = qgetenv("KEVO_SCREENSHOT_DIR"); !shots.isEmpty()) {
+    QDir().mkpath(QString::fromLocal8Bit(shots));
+    QFile::remove(QDir(QString::fromLocal8Bit(shots)).filePath("reports_check_page.pdf"));
+    QFile::copy(pdf, QDir(QString::fromLocal8Bit(shots)).filePath("reports_check_page.pdf"));
+  }
   const std::vector<PdfWord> words = ui::testing::PdfWords(pdf);
 
   // Form 1: the words at 1368 twips from the paper's left edge and 6900
