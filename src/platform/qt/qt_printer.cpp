@@ -1,5 +1,6 @@
 #include "platform/qt/qt_printer.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <cmath>
 #include <cstdio>
 
@@ -78,6 +80,10 @@ bool QtPrinter::Setup(QWidget* parent) {
   dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
   dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  // The dialog only chooses; the printing comes later.
+  if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+    if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText("&OK");
+  }
   if (dialog.exec() != QDialog::Accepted) return false;
   if (printer_->outputFormat() == QPrinter::PdfFormat) {
     toFile_ = true;
