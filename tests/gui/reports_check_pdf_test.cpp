@@ -11,6 +11,7 @@
 #include "reports/check_fixture.h"
 #include "reports/check_layout.h"
 #include "reports/report_error.h"
+#include "reports/report_text.h"
 
 // A real check page: the layout through the Qt printer into a PDF, read back
 // with pdftotext. Positions in points from the paper's corner: twips / 20.
@@ -63,14 +64,19 @@ TEST_F(CheckPdfTest, TheAmountInWordsAndTheNetStandInTheirPlaces) {
   // from its top; the net 2 x 134 twips left of 10555, on the date line.
   const PdfWord* two = Find(words, "Two");
   const PdfWord* dollars = Find(words, "Dollars");
-  const PdfWord* net = Find(words, "$272.07");
+  // The date and the amount in the system's formats ($272.07 and 6/9/95
+  // without a national locale); pdftotext splits words at blanks.
+  const QString netText = QString::fromStdString(SystemCurrency(27207)).section(' ', 0, 0);
+  const QString dateText = QString::fromStdString(SystemShortDate(check.CheckDate));
+  const PdfWord* net = Find(words, netText);
   ASSERT_TRUE(two && dollars && net);
-  const PdfWord* date = Find(words, "6/9/95", two->yMin);  // the stub's comes first
+  const PdfWord* date = Find(words, dateText, two->yMin);  // the stub's comes first
   ASSERT_TRUE(date);
   EXPECT_NEAR(two->xMin, 1368 / 20.0, 1);
   EXPECT_NEAR(two->yMin, 6900 / 20.0, 3);
   EXPECT_NEAR(dollars->yMin, two->yMin, 0.5);  // one line: "Two Hundred Seventy Two and 07/100 Dollars"
-  EXPECT_NEAR(net->xMin, (10555 - 2 * 134) / 20.0, 1);
+  const QString amount = QString::fromStdString(SystemCurrency(27207));
+  EXPECT_NEAR(net->xMin, static_cast<double>(10555 - (amount.size() - 5) * 134) / 20.0, 1);  // $272.07: 2 x 134
   EXPECT_NEAR(date->xMin, 7670 / 20.0, 1);
   EXPECT_NEAR(net->yMin, date->yMin, 0.5);
   // Two 12-point lines below the words.
