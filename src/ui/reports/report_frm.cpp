@@ -335,9 +335,10 @@ void ReportFrm::CmdPrintClick() {
   if (result.showViewer) ShowViewer(result);
 }
 
-void ReportFrm::ShowViewer(const PrintRunResult& result) {
+void ReportFrm::ShowViewer(PrintRunResult& result) {
   auto* viewer = new ViewFrm(session_, window());
-  if (!viewer->Open(QString::fromStdString(result.screenPath), result.lines)) {
+  // The line table moves over: opening costs the same for any length.
+  if (!viewer->Open(QString::fromStdString(result.screenPath), std::move(result.lines))) {
     delete viewer;
     return;
   }

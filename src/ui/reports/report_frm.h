@@ -53,7 +53,7 @@ class ReportFrm : public QWidget {
   void CmdHelpClick();
   void SetPrinting(bool on);
   PrintRequest Request() const;
-  void ShowViewer(const PrintRunResult& result);
+  void ShowViewer(PrintRunResult& result);
   int StateEntries() const;
 
   Session& session_;
