@@ -33,7 +33,7 @@ class Run {
     Steps();
     Finish();
     if (!result_.failures.empty()) {
-      std::string text = "Not everything could be printed:";
+      std::string text = "These steps of the print run failed:";
       for (const std::string& f : result_.failures) text += "\n" + f;
       host_.ShowMessage(text, false, true);
     }

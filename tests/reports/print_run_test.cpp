@@ -211,7 +211,7 @@ TEST_F(PrintRunTest, AFailingReportIsSkippedAndNamedAtTheEnd) {
   EXPECT_TRUE(printer.documents[2].ended);
   EXPECT_EQ(r.failures, (std::vector<std::string>{"Payroll Ledger: jammed"}));
   ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].text, "Not everything could be printed:\nPayroll Ledger: jammed");
+  EXPECT_EQ(host.messages[0].text, "These steps of the print run failed:\nPayroll Ledger: jammed");
 }
 
 TEST_F(PrintRunTest, AnAbortInsideAReportEndsTheRun) {
