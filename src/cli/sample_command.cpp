@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -62,8 +61,8 @@ Status WriteSampleQuarter(PayrollData& data) {
   const DayNumber firstFriday = DayFromDate({1995, 1, 6});
   int checkNo = 1001;
   for (int week = 0; week < 13; ++week) {
-    for (int e = 1; e <= data.EmployeeCount; ++e) {
-      const EmployeeRecord& employee = data.EmployeeTable[static_cast<std::size_t>(e)];
+    for (int e = 1; e <= data.EmployeeCount(); ++e) {
+      const EmployeeRecord& employee = data.EmployeeTable(e);
       PaycheckRecord check;
       check.CheckDate = firstFriday + 7 * week;
       check.CheckNo.Set(std::to_string(checkNo++));
@@ -74,12 +73,10 @@ Status WriteSampleQuarter(PayrollData& data) {
       }
       if (week == 12) check.OtherIncome[0] = 100;  // a quarter-end bonus
       if (Status s = ComputeNewPaycheck(data, e, check); !s.ok()) return s;
-      data.CurrentEmployee = e;
       int position = 0;
-      if (Status s = StorePaycheck(data, check, true, position); !s.ok()) return s;
+      if (Status s = StorePaycheck(data, employee.SSN, check, true, position); !s.ok()) return s;
     }
   }
-  data.CurrentEmployee = 1;
   return Status::Ok();
 }
 
@@ -123,9 +120,7 @@ int RunSample(const std::vector<std::string>& args, const CommonOptions& common)
     r.MemoLine.Set("Thank you for your work this week.");
     employees.push_back(r);
   }
-  std::sort(employees.begin(), employees.end(),
-            [](const EmployeeRecord& a, const EmployeeRecord& b) { return a.SortCode.View() < b.SortCode.View(); });
-  for (const EmployeeRecord& r : employees) data.EmployeeTable[static_cast<std::size_t>(++data.EmployeeCount)] = r;
+  for (const EmployeeRecord& r : employees) data.EmployeeTable.Insert(r);
   data.CurrentEmployee = 1;
   data.EmployeesChanged = true;
   if (Status s = SaveEmployees(data); !s.ok()) return ReportFailure(s);

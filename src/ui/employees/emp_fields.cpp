@@ -52,8 +52,8 @@ void EmpFrm::ClearForNewEmployee() {
 
 void EmpFrm::ShowEmployee(int n) {
   const PayrollData& payroll = session_.data;
-  if (n < 1 || n > payroll.EmployeeCount) return;
-  const EmployeeRecord& e = payroll.EmployeeTable[static_cast<std::size_t>(n)];
+  if (n < 1 || n > payroll.EmployeeCount()) return;
+  const EmployeeRecord& e = payroll.EmployeeTable(n);
   text_[1]->setText(Shown(e.Name));
   text_[2]->setText(Shown(e.Address));
   text_[3]->setText(Shown(e.CityStateZip));

@@ -246,21 +246,21 @@ void EmpFrm::Activate() {
   eicEnabled_ = std::any_of(payroll.Config.DeductionType.begin(), payroll.Config.DeductionType.end(),
                             [](std::int16_t type) { return type == 10; });  // "Adv EIC"
   for (QWidget* w : eicShown_) w->setVisible(eicEnabled_);
-  if (payroll.EmployeeCount == 0) {
+  if (payroll.EmployeeCount() == 0) {
     cmdSave_->setEnabled(false);
     CmdAddClick();
   }
   if (payroll.CurrentEmployee > 1) {
     vScroll1_->setValue(payroll.CurrentEmployee);
-  } else if (payroll.EmployeeCount > 0) {
-    if (vScroll1_->value() != payroll.EmployeeCount)
-      vScroll1_->setValue(payroll.EmployeeCount);
+  } else if (payroll.EmployeeCount() > 0) {
+    if (vScroll1_->value() != payroll.EmployeeCount())
+      vScroll1_->setValue(payroll.EmployeeCount());
     else
-      ShowEmployee(payroll.EmployeeCount);
+      ShowEmployee(payroll.EmployeeCount());
     setWindowTitle(QStringLiteral("[Browsing]"));
   }
-  vScroll1_->setPageStep((payroll.EmployeeCount + 10) / 10);
-  vScroll1_->setMaximum(payroll.EmployeeCount + 1);
+  vScroll1_->setPageStep((payroll.EmployeeCount() + 10) / 10);
+  vScroll1_->setMaximum(payroll.EmployeeCount() + 1);
 }
 
 void EmpFrm::closeEvent(QCloseEvent* event) {

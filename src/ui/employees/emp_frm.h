@@ -3,8 +3,10 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <vector>
 
+#include "data/employee_table.h"
 #include "data/records.h"
 #include "money/currency.h"
 
@@ -32,6 +34,7 @@ class EmpFrm : public QWidget {
   bool EicEnabled() const { return eicEnabled_; }
   bool TotalsShown() const { return totalsShown_; }
   const std::array<Currency, 9>& QuarterTotals() const { return quarterTotals_; }
+  const std::array<Currency, 9>& YearTotals() const { return yearTotals_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,7 +59,9 @@ class EmpFrm : public QWidget {
   void ClearForNewEmployee();
   void ShowEmployee(int n);
   EmployeeRecord RecordFromControls();
-  bool ComputeEmployeeTotals();
+  // The shown employee's totals; nothing when the paychecks could not be read
+  // (the reason was shown).
+  std::optional<EmployeeTotals> ComputeEmployeeTotals();
   void HideTotals();
   void SetOuterHeight(int twips);
   void FocusNext(bool forward);
@@ -76,8 +81,8 @@ class EmpFrm : public QWidget {
   bool activated_ = false;
   bool closed_ = false;
   bool totalsShown_ = false;
-  std::array<Currency, 9> quarterTotals_{};
-  std::array<Currency, 9> yearTotals_{};  // as drawn; YtdTotals is shared
+  std::array<Currency, 9> quarterTotals_{};  // as drawn
+  std::array<Currency, 9> yearTotals_{};
   QString totalsName_;
 
   std::array<EmpTextBox*, 15> text_{};  // Text1..Text14 by number; 0 and 13 unused
