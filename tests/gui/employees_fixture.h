@@ -74,9 +74,18 @@ class EmployeesTest : public AppTest {
   QWidget* Focus() const { return QApplication::focusWidget() ? QApplication::focusWidget() : emp->focusWidget(); }
   QString FocusName() const { return Focus() ? Focus()->objectName() : QString(); }
 
-  // Real key events, each to whichever control has the focus then.
+  // Real key events, each to whichever control has the focus then. A
+  // letter beyond ASCII comes as a keyboard with that key sends it.
   void Type(const QString& text) {
-    for (QChar c : text) QTest::keyClicks(Focus(), QString(c));
+    for (QChar c : text) {
+      if (c.unicode() < 128) {
+        QTest::keyClicks(Focus(), QString(c));
+      } else {
+        const QChar upper = c.toUpper();
+        const auto key = upper.unicode() <= 0xFF ? static_cast<Qt::Key>(upper.unicode()) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, Focus(), key, QString(c), Qt::NoModifier);
+      }
+    }
   }
   void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(Focus(), key, mods); }
   void Click(const char* button) { QTest::mouseClick(Ctl<QPushButton>(button), Qt::LeftButton); }
