@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "data/code_tables.h"
 #include "data/journal.h"
 #include "data/payroll_data.h"
 
@@ -118,8 +119,8 @@ Status LoadConfig(PayrollData& into, const LoadOptions& options) {
   if (empty) {
     // A new client's defaults; they reach the file when the configuration
     // is first saved.
-    into.Config.OtherIncomeType[0] = 8;  // "Other Inc"
-    into.Config.CheckType = 4;
+    into.Config.OtherIncomeType[0] = kIncomeOther;
+    into.Config.CheckType = kCheckForm9039;
     into.Config.PrinterFont = 0;
     if (options.printerFonts) {
       const auto fonts = options.printerFonts();

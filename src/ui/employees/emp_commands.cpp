@@ -72,19 +72,19 @@ void EmpFrm::CmdSaveClick() {
   PayrollData& payroll = session_.data;
   payroll.EmployeesChanged = true;
 
-  const QString typedSsn = text_[5]->text();
+  const QString typedSsn = ssn_->text();
   const std::optional<std::int32_t> ssn = SsnFromText(Utf8ToCp1252(typedSsn.toStdString()));
   if (!ssn) {
     session_.dialogs->ShowMessage(
         QStringLiteral("Invalid Social Security Number.\nA Social Security Number must have 9 digits."), false, true);
-    text_[5]->setFocus();
+    ssn_->setFocus();
     return;
   }
   if (!SsnAvailable(payroll, *ssn, adding_, payroll.CurrentEmployee)) {
     session_.dialogs->ShowMessage(QStringLiteral("Duplicate SS Number. ") + typedSsn +
                                       QStringLiteral(" has already been used."),
                                   false, true);
-    text_[5]->setFocus();
+    ssn_->setFocus();
     return;
   }
 
@@ -99,7 +99,7 @@ void EmpFrm::CmdSaveClick() {
       SetHourglass(false);
       if (!changed.ok()) {
         ReportFailure(tr("The Social Security Number was not changed."), QString::fromStdString(changed.message()));
-        text_[5]->setFocus();
+        ssn_->setFocus();
         return;
       }
       ssnChanged = true;

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "data/code_tables.h"
 #include "data/cp1252.h"
 #include "data/employee_table.h"
 #include "platform/help.h"
@@ -34,32 +35,6 @@ QRect Rect(const emp::Place& p) { return PxRect(p.left, p.top, p.width, p.height
 
 // "&&" in a designed caption shows one ampersand; a label has no access key.
 QString LabelCaption(const char* caption) { return QString::fromLatin1(caption).replace("&&", "&"); }
-
-// What the number and code boxes take.
-struct BoxFilter {
-  int number;
-  CharFilter filter;
-};
-constexpr BoxFilter kBoxFilters[] = {
-    {4, {nullptr, true, false}},  // the sorting code: capitals
-    {5, {"0123456789-", false, false}},
-    {6, {"MmSsHh2", true, false}},
-    {7, kUnsignedNumber},
-    {8, kUnsignedNumber},
-    {9, kUnsignedNumber},
-    {10, kSignedNumber},
-    {11, kSignedNumber},
-};
-
-const CharFilter* FilterOf(int number) {
-  for (const BoxFilter& b : kBoxFilters)
-    if (b.number == number) return &b.filter;
-  return nullptr;
-}
-
-// Boxes that select their whole text on entry, so the next key replaces it.
-constexpr int kSelectAll[] = {6, 7, 9, 10, 11};
-constexpr int kStateSelectLength = 3;
 
 constexpr int kInitialScrollMaximum = 32767;  // until activation sets the real one
 
@@ -118,24 +93,35 @@ void EmpFrm::Build() {
     box->setMaxLength(item.maxLength);
     SetHelpContext(box, item.helpContext);
     if (item.calculatorTarget) box->setProperty(kCalcTargetProperty, QStringLiteral(" "));
-    if (const CharFilter* filter = FilterOf(item.number)) box->SetFilter(*filter);
-    if (std::find(std::begin(kSelectAll), std::end(kSelectAll), item.number) != std::end(kSelectAll))
-      box->SetSelectOnEntry(kSelectWhole);
-    if (item.number == 14) box->SetSelectOnEntry(kStateSelectLength);
+    if (item.keys != nullptr) box->SetFilter(*item.keys);
+    box->SetSelectOnEntry(item.selectOnEntry);
     box->installEventFilter(this);
-    text_[static_cast<std::size_t>(item.number)] = box;
+    boxes_.push_back(box);
     frame_->AddTabStop(item.tabIndex, box);
   }
+  auto boxNamed = [this](int number) { return findChild<TextBox*>(QStringLiteral("Text%1").arg(number)); };
+  name_ = boxNamed(1);
+  address_ = boxNamed(2);
+  cityStateZip_ = boxNamed(3);
+  sortCode_ = boxNamed(4);
+  ssn_ = boxNamed(5);
+  status_ = boxNamed(6);
+  dependents_ = boxNamed(7);
+  payRate_ = boxNamed(8);
+  department_ = boxNamed(9);
+  extraFedWh_ = boxNamed(10);
+  extraStateWh_ = boxNamed(11);
+  memoLine_ = boxNamed(12);
+  stateTable_ = boxNamed(14);
   // Status and Department hold one character: after each change it is
   // selected again, so the next key replaces it. Without the focus they
   // select on entry anyway, and a highlight there would pass for the focus.
-  for (int n : {6, 9}) {
-    TextBox* box = text_[static_cast<std::size_t>(n)];
-    connect(box, &QLineEdit::textChanged, box, [box] {
-      if (box->hasFocus()) box->SelectStart(kSelectWhole);
+  for (TextBox* single : {status_, department_}) {
+    connect(single, &QLineEdit::textChanged, single, [single] {
+      if (single->hasFocus()) single->SelectStart(kSelectWhole);
     });
   }
-  connect(text_[6], &TextBox::refused, this, frame_->Guarded([this] {
+  connect(status_, &TextBox::refused, this, frame_->Guarded([this] {
     session_.dialogs->ShowMessage(
         QStringLiteral("Valid entries are: S for Single, M for Married, H for Head of Household or 2 "
                        "for Double Earner Family"),
@@ -218,7 +204,7 @@ void EmpFrm::showEvent(QShowEvent* event) {
 void EmpFrm::Activate() {
   PayrollData& payroll = session_.data;
   eicEnabled_ = std::any_of(payroll.Config.DeductionType.begin(), payroll.Config.DeductionType.end(),
-                            [](std::int16_t type) { return type == 10; });  // "Adv EIC"
+                            [](std::int16_t type) { return type == kDeductionAdvanceEic; });
   for (QWidget* w : eicShown_) w->setVisible(eicEnabled_);
   if (payroll.EmployeeCount() == 0) {
     cmdSave_->setEnabled(false);
@@ -260,7 +246,7 @@ bool EmpFrm::eventFilter(QObject* watched, QEvent* event) {
   if (control == nullptr) return QWidget::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::KeyPress:
-      if (control == text_[1]) cmdSave_->setEnabled(true);  // any keystroke in the name
+      if (control == name_) cmdSave_->setEnabled(true);  // any keystroke in the name
       break;
     case QEvent::FocusOut: {
       // Leaving a control for another one of the window; a message box or
@@ -268,8 +254,8 @@ bool EmpFrm::eventFilter(QObject* watched, QEvent* event) {
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
       if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
       frame_->Run([this, control] {
-        if (control == text_[1]) Text1LostFocus();
-        if (control == text_[3]) Text3LostFocus();
+        if (control == name_) Text1LostFocus();
+        if (control == cityStateZip_) Text3LostFocus();
         if (control == cmdTotal_) HideTotals();
       });
       break;
@@ -284,49 +270,34 @@ bool EmpFrm::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+// A check box's caption works as the box itself; the two EIC boxes keep
+// their rule through their own toggles.
 void EmpFrm::CaptionReleased(const QString& label) {
-  struct Toggle {
-    const char* label;
-    QCheckBox* box;
-  };
-  const Toggle toggles[] = {{"Label11", check1_}, {"Label15", check2_}, {"Label17", check3_}, {"Label18", salariedCk_}};
-  for (const Toggle& t : toggles)
-    if (label == QLatin1String(t.label)) t.box->setChecked(!t.box->isChecked());
-  if (label == QLatin1String("Label19")) {
-    if (eicCk_->isChecked()) {
-      eicCk_->setChecked(false);
-      spouseEicCk_->setChecked(false);
-    } else {
-      eicCk_->setChecked(true);
-    }
-  } else if (label == QLatin1String("Label20")) {
-    if (spouseEicCk_->isChecked()) {
-      spouseEicCk_->setChecked(false);
-    } else {
-      eicCk_->setChecked(true);
-      spouseEicCk_->setChecked(true);
-    }
+  for (const emp::CheckBoxLayout& item : emp::kCheckBoxes) {
+    if (label != QLatin1String(item.label)) continue;
+    auto* box = findChild<QCheckBox*>(QLatin1String(item.name));
+    box->setChecked(!box->isChecked());
   }
 }
 
 void EmpFrm::Text1LostFocus() {
-  if (text_[4]->text() > QStringLiteral(" ")) return;  // a code of its own is kept
-  const std::string name = Utf8ToCp1252(text_[1]->text().toStdString());
-  text_[4]->setText(QString::fromStdString(Cp1252ToUtf8(DefaultSortCode(name))));
+  if (sortCode_->text() > QStringLiteral(" ")) return;  // a code of its own is kept
+  const std::string name = Utf8ToCp1252(name_->text().toStdString());
+  sortCode_->setText(QString::fromStdString(Cp1252ToUtf8(DefaultSortCode(name))));
 }
 
 void EmpFrm::Text3LostFocus() {
-  if (text_[3]->text().isEmpty()) return;
-  QString state = text_[14]->text();
+  if (cityStateZip_->text().isEmpty()) return;
+  QString state = stateTable_->text();
   while (state.endsWith(QLatin1Char(' '))) state.chop(1);
   if (!state.isEmpty()) return;
-  const auto code = StateCodeFromLine(Utf8ToCp1252(text_[3]->text().toStdString()));
+  const auto code = StateCodeFromLine(Utf8ToCp1252(cityStateZip_->text().toStdString()));
   if (code) {
-    text_[14]->setText(QString::fromStdString(Cp1252ToUtf8(*code)));
-    frame_->SetTabIndex(text_[14], emp::kStateTabDerived);
+    stateTable_->setText(QString::fromStdString(Cp1252ToUtf8(*code)));
+    frame_->SetTabIndex(stateTable_, emp::kStateTabDerived);
   } else {
-    text_[14]->clear();
-    frame_->SetTabIndex(text_[14], 5);
+    stateTable_->clear();
+    frame_->SetTabIndex(stateTable_, emp::kStateTabOwn);
   }
 }
 

@@ -84,7 +84,21 @@ class EmpFrm : public QWidget {
   std::array<Currency, 9> yearTotals_{};
   QString totalsName_;
 
-  std::array<TextBox*, 15> text_{};  // Text1..Text14 by number; 0 and 13 unused
+  // The text boxes, by the record field each one shows (TextN as designed).
+  TextBox* name_ = nullptr;          // Text1
+  TextBox* address_ = nullptr;       // Text2
+  TextBox* cityStateZip_ = nullptr;  // Text3
+  TextBox* sortCode_ = nullptr;      // Text4
+  TextBox* ssn_ = nullptr;           // Text5
+  TextBox* status_ = nullptr;        // Text6
+  TextBox* dependents_ = nullptr;    // Text7
+  TextBox* payRate_ = nullptr;       // Text8
+  TextBox* department_ = nullptr;    // Text9
+  TextBox* extraFedWh_ = nullptr;    // Text10
+  TextBox* extraStateWh_ = nullptr;  // Text11
+  TextBox* memoLine_ = nullptr;      // Text12
+  TextBox* stateTable_ = nullptr;    // Text14
+  std::vector<TextBox*> boxes_;      // all of them
   QCheckBox* check1_ = nullptr;
   QCheckBox* check2_ = nullptr;
   QCheckBox* check3_ = nullptr;

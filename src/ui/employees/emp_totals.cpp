@@ -91,18 +91,18 @@ void EmpFrm::paintEvent(QPaintEvent* event) {
   };
 
   at(Px(emp::kTotalsTitleX), emp::kTotalsTitleY, totalsName_ + QStringLiteral(" Quarter to Date and Year to Date Totals"));
-  for (int i = 0; i < 4; ++i)
+  for (int i = 0; i < static_cast<int>(TaxNames.size()); ++i)
     at(Px(emp::kColumnStep * i + emp::kTaxHeadX), emp::kTotalsHeadY,
        QString::fromLatin1(TaxNames[static_cast<std::size_t>(i)]));
   const auto& types = session_.data.Config.DeductionType;
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < static_cast<int>(types.size()); ++i) {
     const int type = types[static_cast<std::size_t>(i)];
-    if (type > 0 && type < static_cast<int>(DeductionNames.size()))
+    if (type > kDeductionNotUsed && type < static_cast<int>(DeductionNames.size()))
       at(Px(emp::kColumnStep * i + emp::kDeductionHeadX), emp::kTotalsHeadY,
          QString::fromLatin1(DeductionNames[static_cast<std::size_t>(type)]));
   }
   at(Px(emp::kNetHeadX), emp::kTotalsHeadY, QStringLiteral("Net Pay"));
-  for (int i = 0; i < 9; ++i) {
+  for (int i = 0; i < static_cast<int>(quarterTotals_.size()); ++i) {
     amountAt(emp::kColumnStep * i + emp::kAmountPointX, emp::kTotalsQuarterY, quarterTotals_[static_cast<std::size_t>(i)]);
     amountAt(emp::kColumnStep * i + emp::kAmountPointX, emp::kTotalsYearY, yearTotals_[static_cast<std::size_t>(i)]);
   }
