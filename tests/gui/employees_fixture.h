@@ -133,7 +133,7 @@ class EmployeesTest : public AppTest {
   // The directory as kevo-cli dump shows it; the paycheck lock is let go
   // first so that the tool can read.
   QJsonObject Dump() {
-    session.data.PaycheckFile.Close();
+    EXPECT_TRUE(session.data.PaycheckFile.Close().ok());
     const test::CliRun run = test::Cli("dump " + File(""));
     EXPECT_EQ(run.status, 0) << run.err;
     return QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object();

@@ -94,9 +94,11 @@ void EmpFrm::CmdSaveClick() {
     // all of them or none.
     const std::int32_t oldSsn = payroll.EmployeeTable(payroll.CurrentEmployee).SSN;
     if (*ssn != oldSsn) {
-      SetHourglass(true);
-      const Status changed = ChangePaycheckSsn(payroll, oldSsn, *ssn);
-      SetHourglass(false);
+      Status changed;
+      {
+        const Hourglass wait;
+        changed = ChangePaycheckSsn(payroll, oldSsn, *ssn);
+      }
       if (!changed.ok()) {
         ReportFailure(tr("The Social Security Number was not changed."), QString::fromStdString(changed.message()));
         ssn_->setFocus();
@@ -155,7 +157,7 @@ void EmpFrm::CmdDeleteClick() {
   }
   if (!session_.dialogs->ShowMessage(QStringLiteral("Delete this employee?"), true, false)) return;
 
-  SetHourglass(true);
+  const Hourglass wait;
   payroll.EmployeesChanged = true;
   RemoveEmployee(payroll, payroll.CurrentEmployee);
   // The bar follows the employee now shown. Shrinking it must not run the
@@ -171,7 +173,6 @@ void EmpFrm::CmdDeleteClick() {
   } else {
     CmdAddClick();
   }
-  SetHourglass(false);
 }
 
 void EmpFrm::CmdFindClick() {
@@ -179,20 +180,20 @@ void EmpFrm::CmdFindClick() {
       QStringLiteral("Enter all or part of the employee's name.\n\nFIND is not case-sensitive."), QString(), 30);
   if (answer.isEmpty()) return;
   const std::string fragment = UpperCp1252(Utf8ToCp1252(answer.toStdString()));
-  SetHourglass(true);
-  for (int i = FindEmployeeByName(session_.data, fragment, 1); i != 0;
-       i = FindEmployeeByName(session_.data, fragment, i + 1)) {
-    // A bar already there shows nothing by itself; what the fields hold may
-    // be another employee, moved away by a save.
-    if (vScroll1_->value() == i)
-      ScrollChange();
-    else
-      vScroll1_->setValue(i);
-    SetHourglass(false);
+  for (int i = 0;;) {
+    {
+      const Hourglass wait;
+      i = FindEmployeeByName(session_.data, fragment, i + 1);
+      if (i == 0) break;
+      // A bar already there shows nothing by itself; what the fields hold
+      // may be another employee, moved away by a save.
+      if (vScroll1_->value() == i)
+        ScrollChange();
+      else
+        vScroll1_->setValue(i);
+    }
     if (!session_.dialogs->ShowMessage(QStringLiteral("Continue searching?"), true, false)) return;
-    SetHourglass(true);
   }
-  SetHourglass(false);
   session_.dialogs->ShowMessage(QStringLiteral("End of list."), false, false);
 }
 

@@ -49,8 +49,8 @@ void EmpFrm::SetOuterHeight(int twips) {
 
 void EmpFrm::CmdTotalClick() {
   cmdTotal_->setFocus();  // the view lasts while the button keeps the focus
-  SetHourglass(true);
-  session_.Busy = true;
+  const Hourglass wait;
+  const BusyGuard busy(session_);
   SetOuterHeight(emp::kTotalsHeight);
   const PayrollData& payroll = session_.data;
   totalsName_.clear();
@@ -62,8 +62,6 @@ void EmpFrm::CmdTotalClick() {
   yearTotals_ = totals ? totals->year : std::array<Currency, 9>{};
   totalsShown_ = totals.has_value();
   update();
-  session_.Busy = false;
-  SetHourglass(false);
 }
 
 void EmpFrm::HideTotals() {
