@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <algorithm>
+#include <utility>
 
 #include "data/code_tables.h"
 #include "data/cp1252.h"
@@ -22,6 +23,7 @@
 #include "ui/common/session.h"
 #include "ui/common/text_box.h"
 #include "ui/common/twips.h"
+#include "ui/common/window_look.h"
 #include "ui/common/working_window.h"
 #include "ui/dialogs/design_font.h"
 #include "ui/dialogs/show_calculator.h"
@@ -46,10 +48,7 @@ EmpFrm::EmpFrm(Session& session, QWidget* parent) : QWidget(parent), session_(se
   setWindowTitle(tr("Employees"));
   setAttribute(Qt::WA_DeleteOnClose);
   setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25, false));
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(192, 192, 192));  // light gray
-  setPalette(pal);
-  setAutoFillBackground(true);
+  SetBackground(this, LightGray());
   SetHelpContext(this, emp::kHelpContext);
   SetChildGeometry(this, emp::kLeft, 0, emp::kWidth, emp::kHeight);
   frame_ = new WorkingWindowFrame(session_, this, ShowCalculator);
@@ -99,20 +98,14 @@ void EmpFrm::Build() {
     boxes_.push_back(box);
     frame_->AddTabStop(item.tabIndex, box);
   }
-  auto boxNamed = [this](int number) { return findChild<TextBox*>(QStringLiteral("Text%1").arg(number)); };
-  name_ = boxNamed(1);
-  address_ = boxNamed(2);
-  cityStateZip_ = boxNamed(3);
-  sortCode_ = boxNamed(4);
-  ssn_ = boxNamed(5);
-  status_ = boxNamed(6);
-  dependents_ = boxNamed(7);
-  payRate_ = boxNamed(8);
-  department_ = boxNamed(9);
-  extraFedWh_ = boxNamed(10);
-  extraStateWh_ = boxNamed(11);
-  memoLine_ = boxNamed(12);
-  stateTable_ = boxNamed(14);
+  // The boxes by the field they show.
+  const std::pair<int, TextBox* EmpFrm::*> fields[] = {
+      {1, &EmpFrm::name_},        {2, &EmpFrm::address_},       {3, &EmpFrm::cityStateZip_},
+      {4, &EmpFrm::sortCode_},    {5, &EmpFrm::ssn_},           {6, &EmpFrm::status_},
+      {7, &EmpFrm::dependents_},  {8, &EmpFrm::payRate_},       {9, &EmpFrm::department_},
+      {10, &EmpFrm::extraFedWh_}, {11, &EmpFrm::extraStateWh_}, {12, &EmpFrm::memoLine_},
+      {14, &EmpFrm::stateTable_}};
+  for (const auto& [number, field] : fields) this->*field = findChild<TextBox*>(QStringLiteral("Text%1").arg(number));
   // Status and Department hold one character: after each change it is
   // selected again, so the next key replaces it. Without the focus they
   // select on entry anyway, and a highlight there would pass for the focus.
