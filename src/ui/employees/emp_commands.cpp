@@ -62,6 +62,8 @@ void EmpFrm::ScrollChange() {
     // Leaving adding mode may have moved the bar; it shows where it stands.
     payroll.CurrentEmployee = vScroll1_->value();
     ShowEmployee(payroll.CurrentEmployee);
+    // The mouse wheel moves the bar without taking the focus from Total.
+    if (totalsShown_) ShowTotals();
   } else {
     label1_->setText(QStringLiteral("New Employee"));
     CmdAddClick();

@@ -1,8 +1,5 @@
 #include <QCheckBox>
 #include <QLabel>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 #include "data/code_tables.h"
 #include "data/cp1252.h"
@@ -29,15 +26,16 @@ void Store(FixedText<N>& field, const QString& text) {
   field.SetUtf8(text.toStdString());
 }
 
-// "Fixed": two decimals, no thousands separator.
-QString Fixed(float value) { return QString::fromStdString(FixedRight(Currency::FromFloat(value), 0)); }
+QString PayRateShown(float rate) { return QString::fromStdString(RateText(rate)); }
+QString AmountShown(float amount) { return QString::fromStdString(GeneralText(amount)); }
 
-// The general number format: the shortest form of the Single, as 0 or 12.5.
-QString General(float value) {
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(value));
-  if (std::strchr(buf, 'e') != nullptr) std::snprintf(buf, sizeof buf, "%.0f", std::strtod(buf, nullptr));
-  return QString::fromLatin1(buf);
+// A number box's value. While the box still shows what was shown for the
+// stored value, that value is kept exactly: a rate or amount the user did
+// not touch is never written back in the rounded form it is shown in.
+float NumberOf(const TextBox* box, const EmployeeRecord* stored, float EmployeeRecord::*field,
+               QString (*shown)(float)) {
+  if (stored != nullptr && box->text() == shown(stored->*field)) return stored->*field;
+  return static_cast<float>(NumberValue(Utf8ToCp1252(box->text().toStdString())));
 }
 
 }  // namespace
@@ -45,6 +43,7 @@ QString General(float value) {
 void EmpFrm::ClearForNewEmployee() {
   for (TextBox* box : boxes_) box->clear();
   for (QCheckBox* box : {check1_, check2_, check3_, salariedCk_, eicCk_, spouseEicCk_}) box->setChecked(false);
+  shown_.reset();
   adding_ = true;
   label1_->setText(QStringLiteral("Adding New Employee"));
   name_->setFocus();
@@ -54,6 +53,7 @@ void EmpFrm::ShowEmployee(int n) {
   const PayrollData& payroll = session_.data;
   if (n < 1 || n > payroll.EmployeeCount()) return;
   const EmployeeRecord& e = payroll.EmployeeTable(n);
+  shown_ = e;
   name_->setText(Shown(e.Name));
   address_->setText(Shown(e.Address));
   cityStateZip_->setText(Shown(e.CityStateZip));
@@ -61,11 +61,11 @@ void EmpFrm::ShowEmployee(int n) {
   ssn_->setText(QString::fromStdString(SsnText(e.SSN)));
   status_->setText(Shown(e.Status));
   dependents_->setText(QString::number(e.Dependents));
-  payRate_->setText(Fixed(e.PayRate));
+  payRate_->setText(PayRateShown(e.PayRate));
   department_->setText(QString::number(e.Department));
   memoLine_->setText(Shown(e.MemoLine));
-  extraFedWh_->setText(General(e.ExtraFedWh));
-  extraStateWh_->setText(General(e.ExtraStateWh));
+  extraFedWh_->setText(AmountShown(e.ExtraFedWh));
+  extraStateWh_->setText(AmountShown(e.ExtraStateWh));
   stateTable_->setText(Shown(e.StateTable));
   check1_->setChecked(e.FicaExempt == 1);
   check2_->setChecked(e.WhExempt == 1);
@@ -80,6 +80,7 @@ void EmpFrm::ShowEmployee(int n) {
 // Always a fresh record: its reserved fields are the zero bytes of a record
 // never written.
 EmployeeRecord EmpFrm::RecordFromControls() {
+  DeriveSortCode();  // whatever key saved, also Enter straight from the name
   sortCode_->setText(QString::fromStdString(Cp1252ToUtf8(UpperCp1252(Utf8ToCp1252(sortCode_->text().toStdString())))));
   if (status_->text().trimmed().isEmpty()) status_->setText(QStringLiteral("S"));
 
@@ -90,7 +91,8 @@ EmployeeRecord EmpFrm::RecordFromControls() {
   Store(e.CityStateZip, cityStateZip_->text());
   e.SortCode.Set(cp(sortCode_->text()));
   e.SSN = SsnFromText(cp(ssn_->text())).value_or(0);
-  e.PayRate = static_cast<float>(NumberValue(cp(payRate_->text())));
+  const EmployeeRecord* stored = shown_ ? &*shown_ : nullptr;
+  e.PayRate = NumberOf(payRate_, stored, &EmployeeRecord::PayRate, PayRateShown);
   e.Status.Set(UpperCp1252(cp(status_->text())));
   e.Dependents = IntegerValue(cp(dependents_->text()));
   e.Department = IntegerValue(cp(department_->text()));
@@ -98,8 +100,8 @@ EmployeeRecord EmpFrm::RecordFromControls() {
   e.FicaExempt = check1_->isChecked() ? 1 : 0;
   e.WhExempt = check2_->isChecked() ? 1 : 0;
   e.ExEmployee = check3_->isChecked() ? 1 : 0;
-  e.ExtraFedWh = static_cast<float>(NumberValue(cp(extraFedWh_->text())));
-  e.ExtraStateWh = static_cast<float>(NumberValue(cp(extraStateWh_->text())));
+  e.ExtraFedWh = NumberOf(extraFedWh_, stored, &EmployeeRecord::ExtraFedWh, AmountShown);
+  e.ExtraStateWh = NumberOf(extraStateWh_, stored, &EmployeeRecord::ExtraStateWh, AmountShown);
   e.StateTable.Set(UpperCp1252(cp(stateTable_->text()).substr(0, 2)));
   e.Salaried = salariedCk_->isChecked() ? 1 : 0;
   e.EicCode = !eicEnabled_ || !eicCk_->isChecked() ? kEicNotClaimed

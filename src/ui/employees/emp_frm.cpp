@@ -20,6 +20,7 @@
 #include "ui/common/dialog_service.h"
 #include "ui/common/help_context.h"
 #include "ui/common/save_data.h"
+#include "ui/common/scroll_bar.h"
 #include "ui/common/session.h"
 #include "ui/common/text_box.h"
 #include "ui/common/twips.h"
@@ -65,7 +66,7 @@ void EmpFrm::Build() {
   shape1->setFrameShape(QFrame::Box);
   shape1->setGeometry(Rect(emp::kShape1));
 
-  vScroll1_ = new QScrollBar(Qt::Vertical, this);
+  vScroll1_ = new ScrollBar(Qt::Vertical, this);
   vScroll1_->setObjectName(QStringLiteral("VScroll1"));
   vScroll1_->setGeometry(Rect(emp::kScrollBar));
   vScroll1_->setRange(1, kInitialScrollMaximum);
@@ -247,7 +248,7 @@ bool EmpFrm::eventFilter(QObject* watched, QEvent* event) {
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
       if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
       frame_->Run([this, control] {
-        if (control == name_) Text1LostFocus();
+        if (control == name_) DeriveSortCode();
         if (control == cityStateZip_) Text3LostFocus();
         if (control == cmdTotal_) HideTotals();
       });
@@ -273,7 +274,7 @@ void EmpFrm::CaptionReleased(const QString& label) {
   }
 }
 
-void EmpFrm::Text1LostFocus() {
+void EmpFrm::DeriveSortCode() {
   if (sortCode_->text() > QStringLiteral(" ")) return;  // a code of its own is kept
   const std::string name = Utf8ToCp1252(name_->text().toStdString());
   sortCode_->setText(QString::fromStdString(Cp1252ToUtf8(DefaultSortCode(name))));

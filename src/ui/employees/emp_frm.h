@@ -63,12 +63,14 @@ class EmpFrm : public QWidget {
   // The shown employee's totals; nothing when the paychecks could not be read
   // (the reason was shown).
   std::optional<EmployeeTotals> ComputeEmployeeTotals();
+  // The totals view of the employee shown; it follows him while it is open.
+  void ShowTotals();
   void HideTotals();
   void SetOuterHeight(int twips);
   void ReportFailure(const QString& what, const QString& message);
 
   // Focus and mouse of single controls.
-  void Text1LostFocus();
+  void DeriveSortCode();  // Text1 lost the focus, and before every save
   void Text3LostFocus();
   void CaptionReleased(const QString& label);
 
@@ -80,6 +82,7 @@ class EmpFrm : public QWidget {
   bool activated_ = false;
   bool closed_ = false;
   bool totalsShown_ = false;
+  std::optional<EmployeeRecord> shown_;  // the stored employee the boxes were filled from
   std::array<Currency, 9> quarterTotals_{};  // as drawn
   std::array<Currency, 9> yearTotals_{};
   QString totalsName_;

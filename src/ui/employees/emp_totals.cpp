@@ -49,6 +49,10 @@ void EmpFrm::SetOuterHeight(int twips) {
 
 void EmpFrm::CmdTotalClick() {
   cmdTotal_->setFocus();  // the view lasts while the button keeps the focus
+  ShowTotals();
+}
+
+void EmpFrm::ShowTotals() {
   const Hourglass wait;
   const BusyGuard busy(session_);
   SetOuterHeight(emp::kTotalsHeight);
