@@ -105,8 +105,8 @@ bool ParseArguments(const std::vector<std::string>& args, ComputeRequest& reques
 // The current employee with that number; 0 when there is none.
 int FindEmployee(const PayrollData& data, std::int32_t ssn, bool& former) {
   former = false;
-  for (int i = 1; i <= data.EmployeeCount; ++i) {
-    const EmployeeRecord& e = data.EmployeeTable[static_cast<std::size_t>(i)];
+  for (int i = 1; i <= data.EmployeeCount(); ++i) {
+    const EmployeeRecord& e = data.EmployeeTable(i);
     if (e.SSN != ssn) continue;
     if (e.ExEmployee == 1) {
       former = true;
@@ -172,9 +172,10 @@ int RunCompute(const std::vector<std::string>& args, const CommonOptions& common
   if (request.store) {
     PayrollData data;
     if (int rc = LoadAndCompute(data, request, common, true, employee, paycheck); rc != kExitOk) return rc;
-    data.CurrentEmployee = employee;
-    int position = data.PaycheckCount;
-    if (Status s = StorePaycheck(data, paycheck, true, position); !s.ok()) return ReportFailure(s);
+    int position = data.PaycheckCount();
+    if (Status s = StorePaycheck(data, data.EmployeeTable(employee).SSN, paycheck, true, position); !s.ok()) {
+      return ReportFailure(s);
+    }
     if (Status s = data.PaycheckFile.Close(); !s.ok()) return ReportFailure(s);
     out["record"] = position;
   }

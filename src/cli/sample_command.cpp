@@ -1,12 +1,13 @@
-#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
 #include "cli/commands.h"
 #include "cli/options.h"
+#include "data/code_tables.h"
 #include "data/payroll_data.h"
 #include "money/day_number.h"
 #include "payroll/new_paycheck.h"
+#include "platform/locations.h"
 
 namespace kevo::cli {
 
@@ -44,15 +45,15 @@ void FillConfig(ConfigRecord& c) {
   c.FederalId.Set("14-1234567");
   c.StateId.Set("NY-0098765");
   c.PayPeriods = 52;
-  c.OtherIncomeType = {3, 6, 0, 0};     // Bonus, Exp Reimb
-  c.DeductionType = {2, 5, 0, 0};       // State WH, Med Ins
+  c.OtherIncomeType = {kIncomeBonus, kIncomeExpenseReimbursement, kIncomeNotUsed, kIncomeNotUsed};
+  c.DeductionType = {kDeductionStateWh, kDeductionMedicalInsurance, kDeductionNotUsed, kDeductionNotUsed};
   c.DeductionLimit = {ConfigRecord::kNoLimit, ConfigRecord::kNoLimit, ConfigRecord::kNoLimit,
                       ConfigRecord::kNoLimit};
   c.DeductionPercent = {0, 0, 0, 0};
   c.LedgerTaxName = {FixedText<7>("FUTA"), FixedText<7>("SUTA"), FixedText<7>(""), FixedText<7>("")};
   c.LedgerTaxLimit = {7000, 8000, ConfigRecord::kNoLimit, ConfigRecord::kNoLimit};
   c.LedgerTaxPercent = {0.8f, 2.7f, 0, 0};
-  c.CheckType = 4;
+  c.CheckType = kCheckForm9039;
 }
 
 // A quarter of weekly checks, Fridays from 6 January 1995, computed and
@@ -62,8 +63,8 @@ Status WriteSampleQuarter(PayrollData& data) {
   const DayNumber firstFriday = DayFromDate({1995, 1, 6});
   int checkNo = 1001;
   for (int week = 0; week < 13; ++week) {
-    for (int e = 1; e <= data.EmployeeCount; ++e) {
-      const EmployeeRecord& employee = data.EmployeeTable[static_cast<std::size_t>(e)];
+    for (int e = 1; e <= data.EmployeeCount(); ++e) {
+      const EmployeeRecord& employee = data.EmployeeTable(e);
       PaycheckRecord check;
       check.CheckDate = firstFriday + 7 * week;
       check.CheckNo.Set(std::to_string(checkNo++));
@@ -74,26 +75,26 @@ Status WriteSampleQuarter(PayrollData& data) {
       }
       if (week == 12) check.OtherIncome[0] = 100;  // a quarter-end bonus
       if (Status s = ComputeNewPaycheck(data, e, check); !s.ok()) return s;
-      data.CurrentEmployee = e;
       int position = 0;
-      if (Status s = StorePaycheck(data, check, true, position); !s.ok()) return s;
+      if (Status s = StorePaycheck(data, employee.SSN, check, true, position); !s.ok()) return s;
     }
   }
-  data.CurrentEmployee = 1;
   return Status::Ok();
 }
 
 }  // namespace
 
 int RunSample(const std::vector<std::string>& args, const CommonOptions& common) {
-  if (args.size() != 1) {
-    std::cerr << "usage: kevo-cli sample DIR\n";
+  if (args.size() > 1) {
+    std::cerr << "usage: kevo-cli sample [DIR]\n";
     return kExitUsage;
   }
+  // Without DIR, the sample goes where the program keeps it.
+  const std::string dir = args.empty() ? SampleClientDirectory() : args[0];
   std::error_code ec;
-  std::filesystem::create_directories(args[0], ec);
+  std::filesystem::create_directories(dir, ec);
   PayrollData data;
-  if (int rc = OpenDataDirectory(args[0], common, data); rc != kExitOk) return rc;
+  if (int rc = OpenDataDirectory(dir, common, data); rc != kExitOk) return rc;
   // A sample never overwrites a real client.
   for (const std::string& file : {data.files.Employees(), data.files.Paychecks(), data.files.Config()}) {
     if (std::filesystem::exists(file, ec)) {
@@ -123,15 +124,13 @@ int RunSample(const std::vector<std::string>& args, const CommonOptions& common)
     r.MemoLine.Set("Thank you for your work this week.");
     employees.push_back(r);
   }
-  std::sort(employees.begin(), employees.end(),
-            [](const EmployeeRecord& a, const EmployeeRecord& b) { return a.SortCode.View() < b.SortCode.View(); });
-  for (const EmployeeRecord& r : employees) data.EmployeeTable[static_cast<std::size_t>(++data.EmployeeCount)] = r;
+  for (const EmployeeRecord& r : employees) data.EmployeeTable.Insert(r);
   data.CurrentEmployee = 1;
   data.EmployeesChanged = true;
   if (Status s = SaveEmployees(data); !s.ok()) return ReportFailure(s);
   if (Status s = OpenPaycheckFile(data); !s.ok()) return ReportFailure(s);
   if (Status s = WriteSampleQuarter(data); !s.ok()) return ReportFailure(s);
-  std::cout << "Sample client written to " << args[0] << "\n";
+  std::cout << "Sample client written to " << dir << "\n";
   return kExitOk;
 }
 

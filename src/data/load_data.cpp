@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "data/code_tables.h"
 #include "data/journal.h"
 #include "data/payroll_data.h"
 
@@ -94,12 +95,13 @@ Status LoadEmployees(PayrollData& into, bool readOnly) {
   if (count > 0) {
     if (Status s = file.Read(1, bytes, count); !s.ok()) return s;
   }
+  std::vector<EmployeeRecord> records;
+  records.reserve(static_cast<std::size_t>(count));
   for (std::int64_t i = 0; i < count; ++i) {
-    into.EmployeeTable[static_cast<std::size_t>(i + 1)] = Decode<EmployeeRecord>(
-        std::span<const std::uint8_t, EmployeeRecord::kSize>(bytes.data() + i * EmployeeRecord::kSize,
-                                                             EmployeeRecord::kSize));
+    records.push_back(Decode<EmployeeRecord>(std::span<const std::uint8_t, EmployeeRecord::kSize>(
+        bytes.data() + i * EmployeeRecord::kSize, EmployeeRecord::kSize)));
   }
-  into.EmployeeCount = static_cast<int>(count);
+  into.EmployeeTable.Assign(std::move(records));
   return file.Close();
 }
 
@@ -117,8 +119,8 @@ Status LoadConfig(PayrollData& into, const LoadOptions& options) {
   if (empty) {
     // A new client's defaults; they reach the file when the configuration
     // is first saved.
-    into.Config.OtherIncomeType[0] = 8;  // "Other Inc"
-    into.Config.CheckType = 4;
+    into.Config.OtherIncomeType[0] = kIncomeOther;
+    into.Config.CheckType = kCheckForm9039;
     into.Config.PrinterFont = 0;
     if (options.printerFonts) {
       const auto fonts = options.printerFonts();
@@ -131,7 +133,8 @@ Status LoadConfig(PayrollData& into, const LoadOptions& options) {
 }
 
 Status OpenPaychecks(PayrollData& data, bool readOnly) {
-  data.PaycheckFile.Close();
+  // Every write to it was flushed when it was made: closing loses nothing.
+  static_cast<void>(data.PaycheckFile.Close());
   if (readOnly) {
     struct stat st {};
     if (::stat(data.files.Paychecks().c_str(), &st) != 0 && errno == ENOENT) return Status::Ok();
@@ -148,10 +151,7 @@ Status LoadPaycheckIndex(PayrollData& into) {
     return {StatusCode::kOverCapacity,
             into.files.Paychecks() + " holds more than " + std::to_string(kMaxPaychecks) + " paychecks."};
   }
-  into.PaycheckCount = static_cast<int>(count);
-  into.PaycheckCapacity = into.PaycheckCount + 500;
-  if (into.PaycheckCapacity > 32000) into.PaycheckCapacity = kMaxPaychecks;
-  into.PaycheckIndex.assign(static_cast<std::size_t>(into.PaycheckCapacity) + 1, PaycheckIndexEntry{});
+  std::vector<PaycheckIndexEntry> entries(static_cast<std::size_t>(count));
 
   // Only the two index fields are taken from each record; the records are
   // read in large blocks.
@@ -162,15 +162,14 @@ Status LoadPaycheckIndex(PayrollData& into) {
     if (Status s = into.PaycheckFile.Read(first, bytes, n); !s.ok()) return s;
     for (std::int64_t j = 0; j < n; ++j) {
       const std::uint8_t* rec = bytes.data() + j * PaycheckRecord::kSize;
-      PaycheckIndexEntry& entry = into.PaycheckIndex[static_cast<std::size_t>(first + j)];
+      PaycheckIndexEntry& entry = entries[static_cast<std::size_t>(first - 1 + j)];
       std::memcpy(&entry.SSN, rec + kSsnOffset, sizeof entry.SSN);
       std::memcpy(&entry.CheckDate, rec + kDateOffset, sizeof entry.CheckDate);
     }
   }
-  // Free slots at the end are not counted; entry 0 is never a free slot.
-  while (into.PaycheckIndex[static_cast<std::size_t>(into.PaycheckCount)].CheckDate == PaycheckRecord::kFreeSlot) {
-    --into.PaycheckCount;
-  }
+  // Free slots at the end are not counted.
+  while (!entries.empty() && entries.back().CheckDate == PaycheckRecord::kFreeSlot) entries.pop_back();
+  into.PaycheckIndex.Assign(std::move(entries), static_cast<int>(count));
   return Status::Ok();
 }
 
@@ -223,8 +222,9 @@ Status RecoverJournal(const PayrollData& data, bool readOnly) {
 }  // namespace
 
 Status LoadData(PayrollData& data, const LoadOptions& options) {
-  // The previous load's handle would conflict with the new lock.
-  data.PaycheckFile.Close();
+  // The previous load's handle would conflict with the new lock; every
+  // write to it was flushed when it was made, so closing loses nothing.
+  static_cast<void>(data.PaycheckFile.Close());
   if (Status s = RecoverJournal(data, options.readOnly); !s.ok()) return s;
   if (Status s = CheckCapacities(data.files, options.readOnly); !s.ok()) return s;
 
@@ -237,13 +237,10 @@ Status LoadData(PayrollData& data, const LoadOptions& options) {
   if (Status s = LoadPaycheckIndex(loaded); !s.ok()) return s;
 
   data.EmployeeTable = std::move(loaded.EmployeeTable);
-  data.EmployeeCount = loaded.EmployeeCount;
-  if (data.EmployeeCount > 0) data.CurrentEmployee = 1;
+  if (data.EmployeeCount() > 0) data.CurrentEmployee = 1;
   data.Config = loaded.Config;
   data.PaycheckFile = std::move(loaded.PaycheckFile);
   data.PaycheckIndex = std::move(loaded.PaycheckIndex);
-  data.PaycheckCount = loaded.PaycheckCount;
-  data.PaycheckCapacity = loaded.PaycheckCapacity;
   return Status::Ok();
 }
 

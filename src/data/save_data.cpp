@@ -11,9 +11,9 @@ Status SaveEmployees(PayrollData& data) {
   Status closed = data.PaycheckFile.Close();
   if (!data.EmployeesChanged) return closed;
   std::vector<std::uint8_t> bytes;
-  bytes.reserve(static_cast<std::size_t>(data.EmployeeCount) * EmployeeRecord::kSize);
-  for (int i = 1; i <= data.EmployeeCount; ++i) {
-    const auto record = Encode(data.EmployeeTable[static_cast<std::size_t>(i)]);
+  bytes.reserve(static_cast<std::size_t>(data.EmployeeCount()) * EmployeeRecord::kSize);
+  for (const EmployeeRecord& employee : data.EmployeeTable.Records()) {
+    const auto record = Encode(employee);
     bytes.insert(bytes.end(), record.begin(), record.end());
   }
   if (Status s = ReplaceFile(data.files.Employees(), bytes, *data.io); !s.ok()) {
@@ -38,7 +38,7 @@ Status SaveConfig(PayrollData& data) {
       bytes.resize(static_cast<std::size_t>(length));
       if (Status s = old.Read(1, bytes, length); !s.ok()) return s;
     }
-    old.Close();
+    static_cast<void>(old.Close());  // read only: nothing to lose
   }
   const auto record = Encode(data.Config);
   std::copy(record.begin(), record.end(), bytes.begin());

@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <cerrno>
 
 #include "gui/app_fixture.h"
 #include "gui/support/screenshot.h"
@@ -80,8 +81,9 @@ class MenuTest : public AppTest {
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
   }
   void AddEmployee(const char* name) {
-    ++session.data.EmployeeCount;
-    session.data.EmployeeTable[session.data.EmployeeCount].Name.Set(name);
+    EmployeeRecord employee;
+    employee.Name.Set(name);
+    session.data.EmployeeTable.Insert(employee);
     session.data.EmployeesChanged = true;
   }
   qint64 FileSize(const char* name) { return QFileInfo(DataPath(name)).size(); }
@@ -178,6 +180,35 @@ TEST_F(MenuTest, AFailedSaveOnClosingAsksBeforeLosingTheChanges) {
   session.data.io = &FileIo::System();
 }
 
+// Besides the failed save, another program takes the paycheck file while
+// the question is up.
+class NoRenameThenTaken : public NoRename {
+ public:
+  bool taken = false;
+  int Lock(int fd, bool exclusive) override {
+    if (!taken) return FileIo::Lock(fd, exclusive);
+    errno = EAGAIN;
+    return -1;
+  }
+};
+
+TEST_F(MenuTest, StayingAfterAFailedSaveReportsAPaycheckFileThatCannotBeTakenBack) {
+  NoRenameThenTaken io;
+  session.data.io = &io;
+  AddEmployee("ADAMS");
+  dialogs.OnAsk([&] { io.taken = true; });
+  dialogs.QueueNo();
+  dialogs.QueueContinue();
+  main->close();
+  ASSERT_EQ(dialogs.messages().size(), 2u);
+  EXPECT_TRUE(dialogs.messages()[0].text.endsWith("End without saving the employees?"));
+  EXPECT_EQ(dialogs.messages()[1].text, "Data already in use.");
+  EXPECT_FALSE(dialogs.messages()[1].yesNo);
+  EXPECT_TRUE(main->isVisible());
+  EXPECT_FALSE(session.data.PaycheckFile.IsOpen());
+  session.data.io = &FileIo::System();
+}
+
 TEST_F(MenuTest, WindowCommandsBeepWhileBusy) {
   RegisterWindows();
   session.Busy = true;
@@ -248,7 +279,7 @@ TEST_F(MenuTest, FileMenuEnablesTheYearCommandsFromTheFiles) {
       ASSERT_TRUE(f.open(QIODevice::WriteOnly));
       f.write(QByteArray(c.previousBytes, '\0'));
     }
-    session.data.PaycheckCount = c.paychecks;
+    session.data.PaycheckIndex.Assign(std::vector<PaycheckIndexEntry>(static_cast<std::size_t>(c.paychecks)));
     QMenu* file = Alt(Qt::Key_F);
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(main->MenuItem("Previous")->isEnabled(), c.previous) << c.previousBytes << " " << c.paychecks;
@@ -257,13 +288,12 @@ TEST_F(MenuTest, FileMenuEnablesTheYearCommandsFromTheFiles) {
   }
   // While busy the menu opens with a beep and the rule does not run.
   session.Busy = true;
-  session.data.PaycheckCount = 0;
+  session.data.PaycheckIndex.Clear();
   QMenu* file = Alt(Qt::Key_F);
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(beeps, 1);
   EXPECT_TRUE(main->MenuItem("NewYear")->isEnabled());
   QTest::keyClick(file, Qt::Key_Escape);
-  session.data.PaycheckCount = 0;
   EXPECT_EQ(runs, 0);
 }
 

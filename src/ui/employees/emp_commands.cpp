@@ -9,7 +9,7 @@
 #include "ui/common/session.h"
 #include "ui/common/dialog_service.h"
 #include "ui/employees/emp_frm.h"
-#include "ui/employees/emp_text_box.h"
+#include "ui/common/text_box.h"
 
 // The commands of the employee window: modes, browsing, Save, Delete, Find.
 
@@ -24,21 +24,21 @@ QString PositionText(int value, int count) { return QStringLiteral("Employee %1 
 
 void EmpFrm::CmdAddClick() {
   PayrollData& payroll = session_.data;
-  if (payroll.EmployeeCount > kCapacityWarning) {
+  if (payroll.EmployeeCount() > kCapacityWarning) {
     // Full: the switch below then goes to browsing.
     adding_ = true;
     Beep(session_);
     session_.dialogs->ShowMessage(QStringLiteral("Maximum employee capacity reached."), false, true);
   }
-  if (adding_ && payroll.EmployeeCount > 0) {
+  if (adding_ && payroll.EmployeeCount() > 0) {
     adding_ = false;
     for (QPushButton* b : {cmdAdd_, cmdFind_, cmdTotal_, cmdSave_}) b->setEnabled(true);
     cmdDelete_->setText(tr("&Delete"));
     cmdAdd_->setText(tr("&Add"));
     setWindowTitle(QStringLiteral("[Browsing]"));
     vScroll1_->setFocus();
-    if (vScroll1_->value() != payroll.EmployeeCount)
-      vScroll1_->setValue(payroll.EmployeeCount);
+    if (vScroll1_->value() != payroll.EmployeeCount())
+      vScroll1_->setValue(payroll.EmployeeCount());
     else
       ScrollChange();
   } else {
@@ -56,12 +56,14 @@ void EmpFrm::ScrollChange() {
   PayrollData& payroll = session_.data;
   const int value = vScroll1_->value();
   if (value < vScroll1_->maximum()) {
-    label1_->setText(PositionText(value, payroll.EmployeeCount));
+    label1_->setText(PositionText(value, payroll.EmployeeCount()));
     label1_->repaint();
     if (adding_) CmdAddClick();
     // Leaving adding mode may have moved the bar; it shows where it stands.
     payroll.CurrentEmployee = vScroll1_->value();
     ShowEmployee(payroll.CurrentEmployee);
+    // The mouse wheel moves the bar without taking the focus from Total.
+    if (totalsShown_) ShowTotals();
   } else {
     label1_->setText(QStringLiteral("New Employee"));
     CmdAddClick();
@@ -72,19 +74,19 @@ void EmpFrm::CmdSaveClick() {
   PayrollData& payroll = session_.data;
   payroll.EmployeesChanged = true;
 
-  const QString typedSsn = text_[5]->text();
+  const QString typedSsn = ssn_->text();
   const std::optional<std::int32_t> ssn = SsnFromText(Utf8ToCp1252(typedSsn.toStdString()));
   if (!ssn) {
     session_.dialogs->ShowMessage(
         QStringLiteral("Invalid Social Security Number.\nA Social Security Number must have 9 digits."), false, true);
-    text_[5]->setFocus();
+    ssn_->setFocus();
     return;
   }
   if (!SsnAvailable(payroll, *ssn, adding_, payroll.CurrentEmployee)) {
     session_.dialogs->ShowMessage(QStringLiteral("Duplicate SS Number. ") + typedSsn +
                                       QStringLiteral(" has already been used."),
                                   false, true);
-    text_[5]->setFocus();
+    ssn_->setFocus();
     return;
   }
 
@@ -92,29 +94,32 @@ void EmpFrm::CmdSaveClick() {
   if (!adding_) {
     // Paychecks know their employee only by number: they follow at once,
     // all of them or none.
-    const std::int32_t oldSsn = payroll.EmployeeTable[static_cast<std::size_t>(payroll.CurrentEmployee)].SSN;
+    const std::int32_t oldSsn = payroll.EmployeeTable(payroll.CurrentEmployee).SSN;
     if (*ssn != oldSsn) {
-      SetHourglass(true);
-      const Status changed = ChangePaycheckSsn(payroll, oldSsn, *ssn);
-      SetHourglass(false);
+      Status changed;
+      {
+        const Hourglass wait;
+        changed = ChangePaycheckSsn(payroll, oldSsn, *ssn);
+      }
       if (!changed.ok()) {
         ReportFailure(tr("The Social Security Number was not changed."), QString::fromStdString(changed.message()));
-        text_[5]->setFocus();
+        ssn_->setFocus();
         return;
       }
       ssnChanged = true;
     }
-  } else {
-    ++payroll.EmployeeCount;
+  }
+
+  const EmployeeRecord record = RecordFromControls();
+  if (adding_) {
     vScroll1_->setMaximum(vScroll1_->maximum() + 1);
     suppressScroll_ = true;
     vScroll1_->setValue(vScroll1_->maximum());
     suppressScroll_ = false;
-    payroll.CurrentEmployee = payroll.EmployeeCount;
+    payroll.CurrentEmployee = payroll.EmployeeTable.Insert(record);
+  } else {
+    payroll.CurrentEmployee = payroll.EmployeeTable.Replace(payroll.CurrentEmployee, record);
   }
-
-  payroll.EmployeeTable[static_cast<std::size_t>(payroll.CurrentEmployee)] = RecordFromControls();
-  payroll.CurrentEmployee = SettleSorted(payroll, payroll.CurrentEmployee);
 
   if (ssnChanged) {
     // The paychecks now carry the new number; the employee file follows
@@ -122,7 +127,7 @@ void EmpFrm::CmdSaveClick() {
     SaveAndReopen(session_);
   }
 
-  if (adding_ && payroll.EmployeeCount > kCapacityWarning) {
+  if (adding_ && payroll.EmployeeCount() > kCapacityWarning) {
     CmdAddClick();
     return;
   }
@@ -142,8 +147,9 @@ void EmpFrm::CmdDeleteClick() {
     return;
   }
   ShowEmployee(payroll.CurrentEmployee);
-  if (!ComputeEmployeeTotals()) return;
-  Currency gross = payroll.YtdTotals[0];
+  const std::optional<EmployeeTotals> totals = ComputeEmployeeTotals();
+  if (!totals) return;
+  Currency gross = totals->year[0];
   if (gross < Currency()) gross = -gross;
   if (gross > kYtdTolerance) {
     session_.dialogs->ShowMessage(
@@ -153,7 +159,7 @@ void EmpFrm::CmdDeleteClick() {
   }
   if (!session_.dialogs->ShowMessage(QStringLiteral("Delete this employee?"), true, false)) return;
 
-  SetHourglass(true);
+  const Hourglass wait;
   payroll.EmployeesChanged = true;
   RemoveEmployee(payroll, payroll.CurrentEmployee);
   // The bar follows the employee now shown. Shrinking it must not run the
@@ -161,15 +167,14 @@ void EmpFrm::CmdDeleteClick() {
   // and switch to adding with the fields still full.
   suppressScroll_ = true;
   vScroll1_->setMaximum(vScroll1_->maximum() - 1);
-  if (payroll.EmployeeCount > 0) vScroll1_->setValue(payroll.CurrentEmployee);
+  if (payroll.EmployeeCount() > 0) vScroll1_->setValue(payroll.CurrentEmployee);
   suppressScroll_ = false;
-  if (payroll.EmployeeCount > 0) {
-    label1_->setText(PositionText(payroll.CurrentEmployee, payroll.EmployeeCount));
+  if (payroll.EmployeeCount() > 0) {
+    label1_->setText(PositionText(payroll.CurrentEmployee, payroll.EmployeeCount()));
     ShowEmployee(payroll.CurrentEmployee);
   } else {
     CmdAddClick();
   }
-  SetHourglass(false);
 }
 
 void EmpFrm::CmdFindClick() {
@@ -177,20 +182,20 @@ void EmpFrm::CmdFindClick() {
       QStringLiteral("Enter all or part of the employee's name.\n\nFIND is not case-sensitive."), QString(), 30);
   if (answer.isEmpty()) return;
   const std::string fragment = UpperCp1252(Utf8ToCp1252(answer.toStdString()));
-  SetHourglass(true);
-  for (int i = FindEmployeeByName(session_.data, fragment, 1); i != 0;
-       i = FindEmployeeByName(session_.data, fragment, i + 1)) {
-    // A bar already there shows nothing by itself; what the fields hold may
-    // be another employee, moved away by a save.
-    if (vScroll1_->value() == i)
-      ScrollChange();
-    else
-      vScroll1_->setValue(i);
-    SetHourglass(false);
+  for (int i = 0;;) {
+    {
+      const Hourglass wait;
+      i = FindEmployeeByName(session_.data, fragment, i + 1);
+      if (i == 0) break;
+      // A bar already there shows nothing by itself; what the fields hold
+      // may be another employee, moved away by a save.
+      if (vScroll1_->value() == i)
+        ScrollChange();
+      else
+        vScroll1_->setValue(i);
+    }
     if (!session_.dialogs->ShowMessage(QStringLiteral("Continue searching?"), true, false)) return;
-    SetHourglass(true);
   }
-  SetHourglass(false);
   session_.dialogs->ShowMessage(QStringLiteral("End of list."), false, false);
 }
 
