@@ -14,7 +14,7 @@ namespace kevo {
 
 namespace {
 
-constexpr std::array<CheckForm, 6> kForms = {{
+constexpr std::array<CheckFormLayout, 6> kForms = {{
     {1160, 0, 6900, 6720, 10555, true},       // 0: "9020, 12520"
     {1160, 0, 6900, 7670, 10555, false},      // 1: "9024, 12524"
     {6200, 0, 1860, 7670, 10555, false},      // 2: "9025, 12525"
@@ -22,7 +22,7 @@ constexpr std::array<CheckForm, 6> kForms = {{
     {1160, 11240, 6900, 7850, 10830, false},  // 4: "9039", a second stub
     {6200, 0, 1860, 6720, 10555, true},       // 5: "9215"
 }};
-constexpr CheckForm kOtherForm = {6200, 0, 1860, 7670, 10555, false};
+constexpr CheckFormLayout kOtherForm = {6200, 0, 1860, 7670, 10555, false};
 
 constexpr double kStubPoints = 10;
 constexpr double kFacePoints = 12;
@@ -150,13 +150,13 @@ class StubPrinter {
 
 }  // namespace
 
-const CheckForm& CheckFormOf(int checkType) {
+const CheckFormLayout& CheckFormOf(int checkType) {
   if (checkType < 0 || checkType >= static_cast<int>(kForms.size())) return kOtherForm;
   return kForms[static_cast<std::size_t>(checkType)];
 }
 
 void PrintCheck(ReportOutput& out, const ConfigRecord& config, const CheckToPrint& c) {
-  const CheckForm& form = CheckFormOf(config.CheckType);
+  const CheckFormLayout& form = CheckFormOf(config.CheckType);
   const int offX = out.Offsets().PrinterOffsetX;
   const int offY = out.Offsets().PrinterOffsetY;
   if (Status s = out.BeginOutput(kStubPoints); out.ToPrinter() && !s.ok()) throw ReportError(s.message());

@@ -13,7 +13,7 @@ namespace kevo {
 // Where one check form (Config.CheckType) has its parts: tops are page
 // positions from the paper's top edge, x positions of the face are page
 // positions from its left edge; the printer offsets are taken off both.
-struct CheckForm {
+struct CheckFormLayout {
   int stubTop;
   int secondStubTop;  // 0: none
   int faceTop;
@@ -25,7 +25,7 @@ constexpr int kFaceNumberX = 8060;
 
 // The form of a check type; any other value has the tops of form 2 and the
 // date, amount and number of form 1.
-const CheckForm& CheckFormOf(int checkType);
+const CheckFormLayout& CheckFormOf(int checkType);
 
 // How the stub prints its money: as the reports do (negative amounts in
 // parentheses, an overflow marker), or as the paycheck window shows money

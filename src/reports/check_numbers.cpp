@@ -25,7 +25,7 @@ Status RenumberChecks(PayrollData& data, int first, const std::vector<std::strin
   if (!data.PaycheckFile.IsOpen()) return {StatusCode::kRefused, "The paycheck file is not open."};
   const int count = static_cast<int>(numbers.size());
   if (count == 0) return Status::Ok();
-  if (first < 1 || first + count - 1 > data.PaycheckCount) {
+  if (first < 1 || first + count - 1 > data.PaycheckCount()) {
     return {StatusCode::kRefused, "There is no paycheck record " + std::to_string(first + count - 1) + "."};
   }
   if (Status s = FinishFailedRollBack(data.PaycheckFile, data.files.Journal(), *data.io); !s.ok()) return s;

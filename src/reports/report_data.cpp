@@ -10,12 +10,13 @@ const PaycheckIndexEntry kNoEntry{};
 }  // namespace
 
 const EmployeeRecord& ReportData::Employee(int e) const {
-  return data_.EmployeeTable.at(static_cast<std::size_t>(e));
+  if (e < 1 || e > data_.EmployeeCount()) throw ReportError("There is no employee " + std::to_string(e) + ".");
+  return data_.EmployeeTable(e);
 }
 
 const PaycheckIndexEntry& ReportData::Index(int k) const {
-  if (k < 1 || k > data_.PaycheckCount || static_cast<std::size_t>(k) >= data_.PaycheckIndex.size()) return kNoEntry;
-  return data_.PaycheckIndex[static_cast<std::size_t>(k)];
+  if (k < 1 || k > data_.PaycheckCount()) return kNoEntry;
+  return data_.PaycheckIndex(k);
 }
 
 int ReportData::QuarterOf(int k) const { return (DateFromDay(Index(k).CheckDate).month - 1) / 3; }
@@ -29,7 +30,7 @@ PaycheckRecord ReportData::ReadCheck(int k) const {
 std::vector<PaycheckRecord> ReportData::ReadChecks(int first, int count) const {
   std::vector<PaycheckRecord> records;
   if (count <= 0) return records;
-  if (first < 1 || first + count - 1 > data_.PaycheckCount || !data_.PaycheckFile.IsOpen()) {
+  if (first < 1 || first + count - 1 > data_.PaycheckCount() || !data_.PaycheckFile.IsOpen()) {
     throw ReportError("There is no paycheck record " + std::to_string(first + count - 1) + ".");
   }
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(count) * PaycheckRecord::kSize);
@@ -45,7 +46,7 @@ std::vector<PaycheckRecord> ReportData::ReadChecks(int first, int count) const {
 
 int ReportData::FirstEmployeeWithSsn(std::int32_t ssn) const {
   if (!indexed_) {
-    for (int e = data_.EmployeeCount; e >= 1; --e) firstBySsn_[Employee(e).SSN] = e;
+    for (int e = data_.EmployeeCount(); e >= 1; --e) firstBySsn_[Employee(e).SSN] = e;
     indexed_ = true;
   }
   const auto it = firstBySsn_.find(ssn);

@@ -15,9 +15,9 @@ class ReportData {
  public:
   explicit ReportData(const PayrollData& data) : data_(data) {}
 
-  int EmployeeCount() const { return data_.EmployeeCount; }
+  int EmployeeCount() const { return data_.EmployeeCount(); }
   const EmployeeRecord& Employee(int e) const;  // 1..EmployeeCount
-  int PaycheckCount() const { return data_.PaycheckCount; }
+  int PaycheckCount() const { return data_.PaycheckCount(); }
   // Entry k of the paycheck index; entry 0, or one past the table, holds
   // zeros (a check date of day 0).
   const PaycheckIndexEntry& Index(int k) const;

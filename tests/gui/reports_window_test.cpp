@@ -22,7 +22,12 @@ TEST_F(ReportsTest, OpensFromTheMenuWhichWaitsUntilItCloses) {
   EXPECT_EQ(Button("CmdCancel")->text(), "Cancel");
   EXPECT_EQ(Ctl<QLabel>("Label1")->text(), "");
   SaveScreenshot(main_.get(), "reports_window_idle");
-  QTest::keyClick(Box(0), Qt::Key_Escape);  // Escape is Cancel's: the window closes
+  // Escape goes to the previous control, as in every working window.
+  Button("CmdCancel")->setFocus();
+  QTest::keyClick(Button("CmdCancel"), Qt::Key_Escape);
+  EXPECT_EQ(QApplication::focusWidget(), Button("CmdPrint"));
+  QTest::keyClick(Button("CmdPrint"), Qt::Key_Tab);
+  QTest::keyClick(Button("CmdCancel"), Qt::Key_Return);  // Cancel closes the window
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(main_->findChild<ReportFrm*>(), nullptr);
   EXPECT_TRUE(main_->MenuItem("Reports")->isEnabled());

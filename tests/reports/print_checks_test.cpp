@@ -27,7 +27,7 @@ class PrintChecksTest : public ::testing::Test {
     test::WriteRecords(dir.File("KEVO.PRC"), checks);
     test::WriteRecords(dir.File("KEVO.CFG"), std::vector{testing::CheckConfig(1)});
     ASSERT_TRUE(LoadData(payroll).ok());
-    totals.YtdByEmployee.assign(static_cast<std::size_t>(payroll.EmployeeCount) + 1, MoneyColumns{});
+    totals.YtdByEmployee.assign(static_cast<std::size_t>(payroll.EmployeeCount()) + 1, MoneyColumns{});
   }
   void SetUp() override {
     PaycheckRecord early = testing::SmithCheck("4");

@@ -81,7 +81,9 @@ class PrintRunTest : public ::testing::Test {
 
 TEST_F(PrintRunTest, ChecksThenTheReportsEachItsOwnJob) {
   const auto before = test::ReadAllChecks(dir.File("KEVO.PRC"));
-  payroll.EmployeeTable[2].Name.Set("MARY JONES-SMITH");
+  EmployeeRecord renamed = payroll.EmployeeTable(2);
+  renamed.Name.Set("MARY JONES-SMITH");
+  ASSERT_EQ(payroll.EmployeeTable.Replace(2, renamed), 2);
   payroll.EmployeesChanged = true;
   Tick({kPayrollChecks, kQuarterlyListing, kPayrollCheckListing});
   host.answers = {"1001"};

@@ -63,13 +63,16 @@ namespace {
 TEST(ReportSelection, StatesSortedWithAllFirstAndNoCodeLast) {
   PayrollData payroll;
   const char* codes[] = {"OH", "", "CA", "OH", "ny"};
+  std::vector<EmployeeRecord> employees;
   for (const char* code : codes) {
-    ++payroll.EmployeeCount;
-    payroll.EmployeeTable[static_cast<std::size_t>(payroll.EmployeeCount)].StateTable.Set(code);
+    employees.emplace_back();
+    employees.back().StateTable.Set(code);
   }
+  payroll.EmployeeTable.Assign(employees);
   const ReportData data(payroll);
   EXPECT_EQ(StateChoices(data), (std::vector<std::string>{"* ALL", "CA", "ny", "OH", "{XX}"}));
-  payroll.EmployeeCount = 1;
+  employees.resize(1);
+  payroll.EmployeeTable.Assign(employees);
   EXPECT_EQ(StateChoices(data), (std::vector<std::string>{"* ALL", "OH"}));
   EXPECT_FALSE(StarsShown(2));  // one state: no markers, no choice
   EXPECT_TRUE(StarsShown(3));

@@ -11,9 +11,9 @@ DayNumber Day(int month, int day) { return DayFromDate({1995, month, day}); }
 class ReportPeriodTest : public ::testing::Test {
  protected:
   void SetIndex(const std::vector<DayNumber>& dates) {
-    payroll.PaycheckCount = static_cast<int>(dates.size());
-    payroll.PaycheckIndex.assign(dates.size() + 1, {});
-    for (std::size_t i = 0; i < dates.size(); ++i) payroll.PaycheckIndex[i + 1] = {100, dates[i]};
+    std::vector<PaycheckIndexEntry> entries;
+    for (DayNumber d : dates) entries.push_back({100, d});
+    payroll.PaycheckIndex.Assign(entries);
   }
   void SetUp() override {
     SetIndex({Day(1, 6), Day(1, 6), Day(1, 20), Day(2, 3), Day(3, 31), Day(4, 14), Day(5, 12), Day(5, 12),
@@ -51,7 +51,7 @@ TEST_F(ReportPeriodTest, RangeForEveryKindOfPeriod) {
     const ReportPeriod p = PeriodRange(data, c.kind, c.ending);
     EXPECT_EQ(p.FirstCheck, c.first) << static_cast<int>(c.kind) << " " << FormatShortDate(c.ending);
     EXPECT_EQ(p.LastCheck, c.last) << static_cast<int>(c.kind) << " " << FormatShortDate(c.ending);
-    EXPECT_EQ(p.PeriodEnd, payroll.PaycheckIndex[static_cast<std::size_t>(c.last)].CheckDate);
+    EXPECT_EQ(p.PeriodEnd, payroll.PaycheckIndex(c.last).CheckDate);
   }
 }
 

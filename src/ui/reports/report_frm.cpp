@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QShortcut>
 
 #include "money/day_number.h"
 #include "platform/clock.h"
@@ -18,6 +17,8 @@
 #include "ui/common/dialog_service.h"
 #include "ui/common/help_context.h"
 #include "ui/common/pointer.h"
+#include "ui/common/window_look.h"
+#include "ui/common/working_window.h"
 #include "ui/common/session.h"
 #include "ui/common/twips.h"
 #include "ui/dialogs/design_font.h"
@@ -44,17 +45,16 @@ ReportFrm::ReportFrm(Session& session, QWidget* parent) : QWidget(parent), sessi
   setWindowTitle(tr("Report Printing"));
   setAttribute(Qt::WA_DeleteOnClose);
   setFont(DesignFont(QStringLiteral("Arial"), 9.75, true));
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+  SetBackground(this, LightGray());
   // Greyed captions stay readable on the grey background.
+  QPalette pal = palette();
   pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x70, 0x70, 0x70));
   pal.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x70, 0x70, 0x70));
   setPalette(pal);
-  setAutoFillBackground(true);
   SetHelpContext(this, rpt::kHelpContext);
   SetChildGeometry(this, rpt::kLeft, 0, rpt::kWidth, rpt::kHeight);
+  frame_ = new WorkingWindowFrame(session_, this, ShowCalculator);
   Build();
-  InstallCalculatorKey(session_, this);
   // load: the offsets are measured again at the next print.
   session_.printerOffsets.PrinterOffsetX = 0;
 }
@@ -106,7 +106,7 @@ void ReportFrm::Build() {
   }
 
   periodCbo_ = FramedCombo(tr("Report for:"), "Frame2", rpt::kFrame2, "PeriodCbo", rpt::kPeriodCbo, rpt::kPeriodHelp);
-  connect(periodCbo_, &QComboBox::activated, this, [this] { FillEndingDates(); });
+  connect(periodCbo_, &QComboBox::activated, this, frame_->Guarded([this] { FillEndingDates(); }));
   endingCbo_ =
       FramedCombo(tr("Period Ending:"), "Frame3", rpt::kFrame3, "EndingCbo", rpt::kEndingCbo, rpt::kEndingHelp);
   connect(endingCbo_, &QComboBox::activated, this, [this] { cache_.TotalsValid = false; });
@@ -139,38 +139,23 @@ void ReportFrm::Build() {
     if (item.helpContext != 0) SetHelpContext(button, item.helpContext);
     *buttons[i] = button;
   }
-  cmdPrint_->setDefault(true);
-  // Escape is the Cancel button's: it closes the window, or aborts a run.
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  escape->setContext(Qt::WidgetWithChildrenShortcut);
-  connect(escape, &QShortcut::activated, this, [this] {
-    if (QApplication::activeModalWidget() == nullptr) cmdCancel_->click();
-  });
   // Enter presses the focused button, anywhere else Start Printing.
-  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-    auto* enter = new QShortcut(QKeySequence(key), this);
-    enter->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(enter, &QShortcut::activated, this, [this] {
-      auto* button = qobject_cast<QPushButton*>(focusWidget());
-      QPushButton* target = button != nullptr ? button : cmdPrint_;
-      if (target->isEnabled()) target->click();
-    });
-  }
-  connect(cmdPrint_, &QPushButton::clicked, this, &ReportFrm::CmdPrintClick);
-  connect(cmdCancel_, &QPushButton::clicked, this, &ReportFrm::CmdCancelClick);
-  connect(cmdCPnl_, &QPushButton::clicked, this, &ReportFrm::CmdCPnlClick);
-  connect(cmdMemo_, &QPushButton::clicked, this, &ReportFrm::CmdMemoClick);
-  connect(cmdHelp_, &QPushButton::clicked, this, &ReportFrm::CmdHelpClick);
+  frame_->SetDefaultButton(cmdPrint_);
+  frame_->OnClick(cmdPrint_, [this] { CmdPrintClick(); });
+  frame_->OnClick(cmdCancel_, [this] { CmdCancelClick(); });
+  frame_->OnClick(cmdCPnl_, [this] { CmdCPnlClick(); });
+  frame_->OnClick(cmdMemo_, [this] { CmdMemoClick(); });
+  frame_->OnClick(cmdHelp_, [this] { CmdHelpClick(); });
 
   for (const char* name : rpt::kPeriodNames) periodCbo_->addItem(QString::fromLatin1(name));
 
   // The tab order: the boxes, Print to Screen, the period, the ending date,
   // the state, the employee, the buttons.
-  QList<QWidget*> order;
-  for (QCheckBox* box : check1_) order << box;
-  order << periodCbo_ << endingCbo_ << stateCbo_ << combo1_ << cmdPrint_ << cmdCancel_ << cmdCPnl_ << cmdMemo_
-        << cmdHelp_;
-  for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+  int tab = 0;
+  for (QCheckBox* box : check1_) frame_->AddTabStop(tab++, box);
+  for (QWidget* w : std::initializer_list<QWidget*>{periodCbo_, endingCbo_, stateCbo_, combo1_, cmdPrint_, cmdCancel_,
+                                                    cmdCPnl_, cmdMemo_, cmdHelp_})
+    frame_->AddTabStop(tab++, w);
 }
 
 // A drop-down list in a frame of its own; both carry the list's help topic.
@@ -201,7 +186,7 @@ void ReportFrm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!activated_) {
     activated_ = true;
-    Activate();
+    frame_->Run([this] { Activate(); });
   }
 }
 
@@ -210,8 +195,8 @@ void ReportFrm::Activate() {
   const ReportData view(payroll);
   periodCbo_->setCurrentIndex(0);
   endingCbo_->clear();
-  endingCbo_->addItem(ShortDateText(view.Index(payroll.PaycheckCount).CheckDate),
-                      view.Index(payroll.PaycheckCount).CheckDate);
+  endingCbo_->addItem(ShortDateText(view.Index(payroll.PaycheckCount()).CheckDate),
+                      view.Index(payroll.PaycheckCount()).CheckDate);
   endingCbo_->setCurrentIndex(0);
   for (int i = 0; i < 7; ++i) check1_[static_cast<std::size_t>(i)]->setChecked(false);
   stateCbo_->clear();
@@ -236,9 +221,9 @@ void ReportFrm::BoxToggled(int i) {
   if (check1_[kEmployeeHistory]->isChecked()) {
     const PayrollData& payroll = session_.data;
     combo1_->clear();
-    for (int e = 1; e <= payroll.EmployeeCount; ++e)
-      combo1_->addItem(QString::fromStdString(payroll.EmployeeTable[static_cast<std::size_t>(e)].Name.Utf8()));
-    combo1_->setCurrentIndex(HistoryEmployee(payroll.CurrentEmployee, payroll.EmployeeCount) - 1);
+    for (int e = 1; e <= payroll.EmployeeCount(); ++e)
+      combo1_->addItem(QString::fromStdString(payroll.EmployeeTable(e).Name.Utf8()));
+    combo1_->setCurrentIndex(HistoryEmployee(payroll.CurrentEmployee, payroll.EmployeeCount()) - 1);
     combo1_->show();
   } else {
     combo1_->hide();
@@ -247,7 +232,7 @@ void ReportFrm::BoxToggled(int i) {
 }
 
 void ReportFrm::FillEndingDates() {
-  SetHourglass(true);
+  const Hourglass hourglass;
   cache_.TotalsValid = false;
   const QString old = endingCbo_->currentText();
   endingCbo_->clear();
@@ -264,14 +249,13 @@ void ReportFrm::FillEndingDates() {
     endingCbo_->addItem(ShortDateText(day), day);
     endingCbo_->setCurrentIndex(0);
   }
-  SetHourglass(false);
 }
 
 bool ReportFrm::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease) {
     for (std::size_t i = 0; i < label_.size(); ++i) {
       if (watched == label_[i] && check1_[i]->isEnabled()) {
-        check1_[i]->setChecked(!check1_[i]->isChecked());
+        frame_->Run([this, i] { check1_[i]->setChecked(!check1_[i]->isChecked()); });
         return true;
       }
     }
@@ -307,30 +291,31 @@ void ReportFrm::SetPrinting(bool on) {
 
 void ReportFrm::CmdPrintClick() {
   if (Printing()) return;
-  // 1.
-  session_.Busy = true;
-  SetHourglass(true);
-  const PrintRequest request = Request();
-  ReportRunHost host(session_, label1_, [] { ViewFrm::CloseAll(); });
-  host_ = &host;
-  // 4: during the run only Abort stays enabled.
-  SetPrinting(true);
   PrintRunResult result;
-  try {
-    result = RunPrint(session_.data, *session_.printer, session_.printerOffsets, request, cache_, host);
-  } catch (const std::exception& e) {
-    session_.dialogs->ShowMessage(tr("The print run stopped: %1").arg(QString::fromLocal8Bit(e.what())), false, true);
-    result.aborted = true;
+  {
+    // 1: Busy and the hourglass until the window is idle again (12).
+    const BusyGuard busy(session_);
+    const Hourglass hourglass;
+    const PrintRequest request = Request();
+    ReportRunHost host(session_, label1_, [] { ViewFrm::CloseAll(); });
+    host_ = &host;
+    // 4: during the run only Abort stays enabled.
+    SetPrinting(true);
+    const bool ran = frame_->Run([&] {
+      result = RunPrint(session_.data, *session_.printer, session_.printerOffsets, request, cache_, host);
+    });
+    if (!ran) {
+      result.aborted = true;
+      result.showViewer = false;
+    }
+    host_ = nullptr;
+    // 12.
+    label1_->clear();
+    SetPrinting(false);
+    stateLbl_->hide();
+    for (QCheckBox* box : check1_) box->setChecked(false);
+    LetEventsRun();
   }
-  host_ = nullptr;
-  // 12.
-  label1_->clear();
-  SetPrinting(false);
-  stateLbl_->hide();
-  for (QCheckBox* box : check1_) box->setChecked(false);
-  LetEventsRun();
-  SetHourglass(false);
-  session_.Busy = false;
   // 13.
   if (result.showViewer) ShowViewer(result);
 }

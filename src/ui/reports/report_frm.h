@@ -20,6 +20,7 @@ struct Place;
 }
 struct Session;
 class ReportRunHost;
+class WorkingWindowFrame;
 
 // The report window: the reports to print, the period and its ending date,
 // the state and the employee for the history, and the print run to the
@@ -57,6 +58,7 @@ class ReportFrm : public QWidget {
   int StateEntries() const;
 
   Session& session_;
+  WorkingWindowFrame* frame_ = nullptr;
   ReportCache cache_;
   ReportRunHost* host_ = nullptr;  // while a run is under way
   bool activated_ = false;

@@ -27,18 +27,14 @@ bool ReportRunHost::LetEventsRun() {
 }
 
 bool ReportRunHost::ShowMessage(const std::string& utf8, bool yesNo, bool tall) {
-  SetHourglass(false);
-  const bool yes = session_.dialogs->ShowMessage(QString::fromStdString(utf8), yesNo, tall);
-  SetHourglass(true);
-  return yes;
+  const NormalPointer pointer;
+  return session_.dialogs->ShowMessage(QString::fromStdString(utf8), yesNo, tall);
 }
 
 std::string ReportRunHost::InputText(const std::string& prompt, const std::string& defaultText, int maxLen) {
-  SetHourglass(false);
-  const QString answer =
-      session_.dialogs->InputText(QString::fromStdString(prompt), QString::fromStdString(defaultText), maxLen);
-  SetHourglass(true);
-  return answer.toStdString();
+  const NormalPointer pointer;
+  return session_.dialogs->InputText(QString::fromStdString(prompt), QString::fromStdString(defaultText), maxLen)
+      .toStdString();
 }
 
 void ReportRunHost::PrepareSelfAnswer() { session_.dialogs->PrepareSelfAnswer(); }

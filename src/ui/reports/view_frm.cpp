@@ -69,7 +69,6 @@ ViewFrm::ViewFrm(Session& session, QWidget* parent) : QWidget(parent, Qt::Window
   hScroll_->setPageStep(kSidewaysStep);
   connect(vScroll_, &QScrollBar::valueChanged, this, &ViewFrm::VScrollChanged);
   connect(hScroll_, &QScrollBar::valueChanged, this, [this](int value) { pic_->move(-Px(value), 0); });
-  InstallCalculatorKey(session_, this);
   if (const QScreen* screen = QApplication::primaryScreen()) setGeometry(screen->availableGeometry());
   move(0, 0);
 }
@@ -137,6 +136,7 @@ void ViewFrm::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Left: hScroll_->setValue(hScroll_->minimum()); break;
     case Qt::Key_Right: hScroll_->setValue(hScroll_->maximum()); break;
     case Qt::Key_Escape: close(); break;
+    case Qt::Key_F10: ShowCalculator(session_, this); break;
     default: QWidget::keyPressEvent(event); return;
   }
   event->accept();
