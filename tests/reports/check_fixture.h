@@ -2,6 +2,7 @@
 
 #include "data/payroll_data.h"
 #include "money/day_number.h"
+#include "support/data_builders.h"
 
 namespace kevo::testing {
 
@@ -20,15 +21,12 @@ inline ConfigRecord CheckConfig(int checkType) {
 }
 
 inline EmployeeRecord Smith() {
-  EmployeeRecord e;
-  e.Name.Set("JOHN SMITH");
-  e.Address.Set("1 MAIN ST");
-  e.CityStateZip.Set("ANYTOWN, OH 43210");
-  e.SortCode.Set("SMITHJOHN");
-  e.SSN = 123456789;
-  e.PayRate = 7.25f;
+  EmployeeRecord e = test::Employee("JOHN SMITH", 123456789);
   e.Status.Set("M");
   e.Dependents = 2;
+  e.PayRate = 7.25f;
+  e.Address.Set("1 MAIN ST");
+  e.CityStateZip.Set("ANYTOWN, OH 43210");
   e.ExtraFedWh = 5;
   e.MemoLine.Set("UNION DUES");
   e.StateTable.Set("OH");
