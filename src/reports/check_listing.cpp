@@ -42,8 +42,10 @@ Items ItemsOf(const PaycheckRecord& c) {
 bool ItemShown(int j, Currency value) { return j < 4 || (value < Currency() ? -value : value) > kItemShown; }
 
 void PrintItems(ReportOutput& out, const Items& items) {
-  for (int j = 0; j < kItems; ++j)
-    if (ItemShown(j, items[static_cast<std::size_t>(j)])) out.PrintAmount(ItemColumn(j), items[static_cast<std::size_t>(j)]);
+  for (int j = 0; j < kItems; ++j) {
+    const Currency item = items[static_cast<std::size_t>(j)];
+    if (ItemShown(j, item)) out.PrintAmount(ItemColumn(j), item);
+  }
 }
 
 std::string Upper(std::string text) {
@@ -131,7 +133,8 @@ class CheckListing {
   }
 
   void ItemCaptions() {
-    for (int j = 0; j <= kItems; ++j) out_.PrintAt(kItemCaption0 + kColumnStep * j, captions_[static_cast<std::size_t>(j)]);
+    for (int j = 0; j <= kItems; ++j)
+      out_.PrintAt(kItemCaption0 + kColumnStep * j, captions_[static_cast<std::size_t>(j)]);
   }
 
   void PrintCheck(const PaycheckRecord& check) {
@@ -154,7 +157,8 @@ class CheckListing {
       itemTotals_[j] += items[j];
       // Departments outside 0..9 have no row; their checks still count in
       // the item totals.
-      if (department >= 0 && department < kDepartments) departmentTotals_[static_cast<std::size_t>(department)][j] += items[j];
+      if (department >= 0 && department < kDepartments)
+        departmentTotals_[static_cast<std::size_t>(department)][j] += items[j];
     }
   }
 

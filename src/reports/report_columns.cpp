@@ -22,7 +22,8 @@ const MoneyColumns kNoAmounts{};
 }  // namespace
 
 void PrintMoneyCaptions(ReportOutput& out, const ConfigRecord& config) {
-  for (int j = 0; j < 4; ++j) out.PrintAt(MoneyColumn(j) - kCaptionShift, std::string(TaxNames[static_cast<std::size_t>(j)]));
+  for (int j = 0; j < 4; ++j)
+    out.PrintAt(MoneyColumn(j) - kCaptionShift, std::string(TaxNames[static_cast<std::size_t>(j)]));
   for (int j = 0; j < 4; ++j) {
     const int type = config.DeductionType[static_cast<std::size_t>(j)];
     if (type > 0) out.PrintAt(MoneyColumn(4 + j) - kCaptionShift, DeductionCaption(type));

@@ -13,7 +13,8 @@ namespace kevo {
 // A row without one keeps its box in the report window disabled.
 const std::array<ReportEntry, 6>& ReportLayouts() {
   static const std::array<ReportEntry, 6> layouts = {{
-      {kPayrollCheckListing, "Payroll Check Listing", 10, [](ReportContext& c) { PrintCheckListing(c, kCheckListingTitle); }},
+      {kPayrollCheckListing, "Payroll Check Listing", 10,
+       [](ReportContext& c) { PrintCheckListing(c, kCheckListingTitle); }},
       {kPayrollLedger, "Payroll Ledger", 10, PrintPayrollLedger},
       {kFederalLiability, "Federal Liability", 10, PrintFederalLiability},
       {kQuarterlyListing, "Quarterly Listing", 12, PrintQuarterlyListing},
