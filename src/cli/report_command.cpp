@@ -160,11 +160,11 @@ bool ChooseAsTheWindow(const PayrollData& data, ReportArguments& a) {
     choices.State = Utf8ToCp1252(*a.state);
   }
   // As the window selects after loading: the first employee.
-  choices.HistoryEmployee = data.EmployeeCount > 0 ? 1 : 0;
+  choices.HistoryEmployee = data.EmployeeCount() > 0 ? 1 : 0;
   if (a.employee) {
     int found = 0;
-    for (int e = data.EmployeeCount; e >= 1; --e)
-      if (data.EmployeeTable[static_cast<std::size_t>(e)].SSN == *a.employee) found = e;
+    for (int e = data.EmployeeCount(); e >= 1; --e)
+      if (data.EmployeeTable(e).SSN == *a.employee) found = e;
     if (found == 0) return Fail("no employee with Social Security number " + SsnText(*a.employee));
     choices.HistoryEmployee = found;
   }

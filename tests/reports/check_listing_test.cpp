@@ -49,7 +49,7 @@ TEST_F(CheckListingTest, OvertimeAsExcessNamesTheHoursColumnTotalHours) {
 }
 
 TEST_F(CheckListingTest, DepartmentsOutsideZeroToNineCountOnlyInTheItemTotals) {
-  payroll.EmployeeTable[2].Department = 12;  // Baker
+  test::ChangeEmployee(payroll, 2, [](EmployeeRecord& e) { e.Department = 12; });  // Baker
   const std::string text = Screen(Request({kPayrollCheckListing}, PeriodKind::kMonth, Day(5, 19))).screen;
   // Baker's line shows 12 (one character more, so one blank less before the
   // hours); the row of department 2 is gone; "Total" still holds his 40

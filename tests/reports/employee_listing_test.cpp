@@ -23,7 +23,7 @@ TEST_F(EmployeeListingTest, FormerEmployeesOnlyWhenTheAnswerIsYes) {
 }
 
 TEST_F(EmployeeListingTest, NoFormerEmployeeNoQuestion) {
-  payroll.EmployeeTable[2].ExEmployee = 0;
+  test::ChangeEmployee(payroll, 2, [](EmployeeRecord& e) { e.ExEmployee = 0; });
   EXPECT_EQ(Screen(Request({kEmployeeListing}, PeriodKind::kPeriod, Day(5, 12))).screen,
             Golden("employee_listing_former.expected"));
   EXPECT_TRUE(host.messages.empty());

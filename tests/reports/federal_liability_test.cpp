@@ -62,7 +62,9 @@ TEST_F(FederalLiabilityTest, AQuarterWithoutChecksGivesAnAllZeroRecord) {
   Load();
   ASSERT_TRUE(Print(Request({kFederalLiability}, PeriodKind::kPeriod, Day(5, 12))).Failures.empty());
   for (const auto& t : printer.texts) {
-    if (t.text.find('.') != std::string::npos) EXPECT_EQ(t.text, "0.00");
+    if (t.text.find('.') != std::string::npos) {
+      EXPECT_EQ(t.text, "0.00");
+    }
   }
 }
 

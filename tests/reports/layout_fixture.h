@@ -140,7 +140,7 @@ class LayoutTest : public ::testing::Test {
     r.Period = kind;
     r.Ending = ending;
     r.Choices.StateEntries = 4;  // "* ALL", NY, PA and nobody's "{XX}" do not matter here
-    r.Choices.HistoryEmployee = payroll.EmployeeCount > 0 ? 1 : 0;
+    r.Choices.HistoryEmployee = payroll.EmployeeCount() > 0 ? 1 : 0;
     return r;
   }
 

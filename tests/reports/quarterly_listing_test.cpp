@@ -147,7 +147,7 @@ TEST_F(SeventeenEmployees, OnTheScreenTheGrandTotalsFollowEveryBlock) {
 // With exactly sixteen listed, a later employee of another state starts no
 // empty second page ("page 2 of 1").
 TEST_F(SeventeenEmployees, SixteenListedFillOnePageOnly) {
-  payroll.EmployeeTable[18].StateTable.Set("PA");
+  test::ChangeEmployee(payroll, 18, [](EmployeeRecord& e) { e.StateTable.Set("PA"); });
   ASSERT_TRUE(Print(NewYork()).Failures.empty());
   EXPECT_EQ(printer.documents[0].pages, 1);
   const std::string text = Screen(NewYork()).screen;

@@ -141,11 +141,12 @@ TEST_F(ReportRunTest, AnAbortOnThePrinterCancelsTheDocument) {
 TEST(ReportStates, EveryCodeOnceSortedWithAllFirstAndNoStateLast) {
   PayrollData payroll;
   const char* codes[] = {"NY", "pa", "", "CA", "NY", "", "oh"};
-  payroll.EmployeeCount = 7;
-  for (int e = 1; e <= 7; ++e) payroll.EmployeeTable[static_cast<std::size_t>(e)].StateTable.Set(codes[e - 1]);
+  std::vector<EmployeeRecord> employees(7);
+  for (int e = 0; e < 7; ++e) employees[static_cast<std::size_t>(e)].StateTable.Set(codes[e]);
+  payroll.EmployeeTable.Assign(std::move(employees));
   EXPECT_EQ(ReportStates(ReportData(payroll)),
             (std::vector<std::string>{"* ALL", "CA", "NY", "oh", "pa", "{XX}"}));
-  payroll.EmployeeCount = 0;
+  payroll.EmployeeTable.Assign({});
   EXPECT_EQ(ReportStates(ReportData(payroll)), std::vector<std::string>{"* ALL"});
 }
 
