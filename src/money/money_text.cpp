@@ -1,7 +1,9 @@
 #include "money/money_text.h"
 
 #include <array>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace kevo {
 
@@ -59,6 +61,13 @@ std::string AmountInWords(Currency amount) {
   if (cents != "00") result += "and " + cents + "/100 ";
   if (result.size() < 60) result += "Dollars";
   return result;
+}
+
+std::string GeneralNumber(float value) {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(value));
+  if (std::strchr(buf, 'e') != nullptr) std::snprintf(buf, sizeof buf, "%.0f", std::strtod(buf, nullptr));
+  return buf;
 }
 
 Currency RoundCents(Currency amount) {

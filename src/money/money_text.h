@@ -15,6 +15,10 @@ std::string AmountInWords(Currency amount);
 // returned whole.
 std::string FixedRight(Currency value, int width);
 
+// A Single as the general number format shows it: its shortest form, as 0,
+// 12.5 or 1234567 (no exponent).
+std::string GeneralNumber(float value);
+
 // To whole cents, halves upwards: floor(amount * 100 + 0.5) / 100, so 2.345
 // gives 2.35 and -2.345 gives -2.34.
 Currency RoundCents(Currency amount);

@@ -265,10 +265,10 @@ Status PaycheckEntry::StartNext(std::string_view dateBoxText) {
   return StartNewPaycheck(dateBoxText, true);
 }
 
-Status PaycheckEntry::StoreForPrinting(std::optional<CheckToPrint>& out) {
+Status PaycheckEntry::StoreForPrinting(std::optional<PrintableCheck>& out) {
   out.reset();
   if (!adding_ && !HasStoredCheck()) return Status::Ok();
-  CheckToPrint check;
+  PrintableCheck check;
   if (adding_) {
     // The stub's year to date includes this check: every stored check of
     // the employee so far, and this one.

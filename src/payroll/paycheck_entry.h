@@ -75,12 +75,12 @@ class PaycheckEntry {
   // employee and the stub's year to date, every stored check of the
   // employee so far including this one. Nothing when there is nothing to
   // store. Adding, StartNext(dateBoxText) then starts the next paycheck.
-  struct CheckToPrint {
+  struct PrintableCheck {
     PaycheckRecord check;
     int employee = 0;
     MoneyColumns yearToDate{};
   };
-  Status StoreForPrinting(std::optional<CheckToPrint>& out);
+  Status StoreForPrinting(std::optional<PrintableCheck>& out);
   Status StartNext(std::string_view dateBoxText);
   // Deletes the stored check shown (the caller has asked); the check now
   // at its place, or the one before it, is shown.

@@ -62,5 +62,15 @@ TEST(RoundCents, HalvesUpwards) {
   for (const Case& c : cases) EXPECT_EQ(RoundCents(Amount(c.in)), Amount(c.out)) << c.in;
 }
 
+TEST(GeneralNumber, ShortestFormWithoutExponent) {
+  struct Case {
+    float value;
+    const char* text;
+  };
+  const Case cases[] = {{0, "0"}, {40, "40"}, {12.5f, "12.5"}, {-2.25f, "-2.25"},
+                        {0.1f, "0.1"}, {1e8f, "100000000"}, {1234567, "1234567"}};
+  for (const Case& c : cases) EXPECT_EQ(GeneralNumber(c.value), c.text) << c.value;
+}
+
 }  // namespace
 }  // namespace kevo

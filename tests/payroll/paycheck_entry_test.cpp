@@ -417,7 +417,7 @@ TEST_F(Entry, SaveAndPrintGivesTheStubTheYearToDateWithThisCheck) {
         Check(kBob, Day(1997, 1, 10), "3", "999.00", "61.94")});
   ASSERT_TRUE(E().NewPaycheck("01/17/97").ok());
   ASSERT_TRUE(E().SetInput(Input::kTotalHours, 40).ok());  // Ann, 500.00
-  std::optional<PaycheckEntry::CheckToPrint> printed;
+  std::optional<PaycheckEntry::PrintableCheck> printed;
   ASSERT_TRUE(E().StoreForPrinting(printed).ok());
   ASSERT_TRUE(printed.has_value());
   EXPECT_EQ(printed->employee, 1);
