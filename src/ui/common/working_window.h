@@ -12,6 +12,11 @@ namespace kevo::ui {
 
 struct Session;
 
+// The design every working window shares: light gray, deleted when closed,
+// its help topic, and its place in the main window (outer frame, twips, at
+// the top). The window sets its own font and caption.
+void DesignWorkingWindow(QWidget* window, int helpContext, int left, int width, int height);
+
 // What every working window (employees, paychecks, configuration, reports)
 // does with its keys and at the edge of its commands. The window makes one
 // in its constructor, as its child:
@@ -50,6 +55,10 @@ class WorkingWindowFrame : public QObject {
   void SetTabIndex(QWidget* control, int tabIndex);
   // What Tab (forward) and Shift+Tab do.
   void FocusNext(bool forward);
+
+  // Closes the window as its Exit button does: with the main window's frame
+  // around it, when it has one.
+  void CloseWindow();
 
   // The button Enter presses (drawn as the default); another call moves it.
   void SetDefaultButton(QAbstractButton* button);

@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <algorithm>
@@ -69,14 +68,8 @@ EmpFrm::EmpFrm(Session& session, QWidget* parent) : QWidget(parent), session_(se
   setObjectName(QStringLiteral("EmpFrm"));
   // Named until a mode names it; with a caption it opens with a title bar.
   setWindowTitle(tr("Employees"));
-  setAttribute(Qt::WA_DeleteOnClose);
+  DesignWorkingWindow(this, emp::kHelpContext, emp::kLeft, emp::kWidth, emp::kHeight);
   setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25, false));
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(192, 192, 192));  // light gray
-  setPalette(pal);
-  setAutoFillBackground(true);
-  SetHelpContext(this, emp::kHelpContext);
-  SetChildGeometry(this, emp::kLeft, 0, emp::kWidth, emp::kHeight);
   frame_ = new WorkingWindowFrame(session_, this, ShowCalculator);
   Build();
 }
@@ -196,13 +189,7 @@ void EmpFrm::Build() {
   frame_->OnClick(cmdFind_, [this] { CmdFindClick(); });
   frame_->OnClick(cmdTotal_, [this] { CmdTotalClick(); });
   frame_->OnClick(cmdHelp_, [this] { CmdHelpClick(); });
-  frame_->OnClick(cmdExit_, [this] {
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (sub != nullptr)
-      sub->close();
-    else
-      close();
-  });
+  frame_->OnClick(cmdExit_, [this] { frame_->CloseWindow(); });
 }
 
 void EmpFrm::showEvent(QShowEvent* event) {
