@@ -86,7 +86,8 @@ void PRC::Build() {
   auto* date = new DateTextBox(this);
   date->entered = [this] {
     const TextSelection s = dateBox_.Enter();
-    dateTxt_->setSelection(s.start, s.length);
+    const auto length = static_cast<int>(dateTxt_->text().size());
+    if (s.start < length) dateTxt_->setSelection(s.start, std::min(s.length, length - s.start));
   };
   dateTxt_ = date;
   dateTxt_->setObjectName(QStringLiteral("DateTxt"));
