@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "gui/app_fixture.h"
+#include "gui/support/main_window.h"
 #include "support/cli_run.h"
 #include "support/data_builders.h"
 #include "support/temp_dir.h"
@@ -50,12 +51,8 @@ class EmployeesTest : public AppTest {
   // Loads the directory and opens the window; it is then the active child.
   void Open() {
     ASSERT_TRUE(LoadData(session.data).ok());
-    session.Busy = false;
-    main_ = std::make_unique<OpenFrm>(session);
-    AttachWorkingWindows(*main_, session);
-    main_->show();
-    main_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main_.get()));
+    ShowMainWindow(session, main_);
+    if (::testing::Test::HasFatalFailure()) return;
     main_->MenuItem("Employees")->trigger();
     emp = main_->findChild<EmpFrm*>();
     ASSERT_NE(emp, nullptr);

@@ -15,9 +15,8 @@
 #include <vector>
 
 #include "gui/app_fixture.h"
+#include "gui/support/main_window.h"
 #include "support/data_builders.h"
-#include "ui/app/open_frm.h"
-#include "ui/app/working_windows.h"
 #include "ui/paychecks/prc_frm.h"
 
 namespace kevo::ui::testing {
@@ -71,12 +70,8 @@ class PaychecksTest : public AppTest {
     test::WriteRecords(File("KEVO.CFG"), std::vector{config});
     test::WriteRecords(File("KEVO.PRC"), checks);
     ASSERT_TRUE(LoadData(session.data).ok());
-    session.Busy = false;
-    main_ = std::make_unique<OpenFrm>(session);
-    AttachWorkingWindows(*main_, session);
-    main_->show();
-    main_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main_.get()));
+    ShowMainWindow(session, main_);
+    if (::testing::Test::HasFatalFailure()) return;
     main_->MenuItem("Paychecks")->trigger();
     prc = main_->findChild<PRC*>();
     ASSERT_NE(prc, nullptr);

@@ -52,10 +52,7 @@ TEST_F(PaychecksTest, NoNewPaycheckPast32760) {
 TEST_F(PaychecksTest, WithoutEmployeesTheEmployeeWindowOpensInstead) {
   test::WriteRecords(File("KEVO.EMP"), std::vector<EmployeeRecord>{});
   ASSERT_TRUE(LoadData(session.data).ok());
-  session.Busy = false;
-  main_ = std::make_unique<OpenFrm>(session);
-  AttachWorkingWindows(*main_, session);
-  main_->show();
+  ShowMainWindow(session, main_);
   dialogs.QueueContinue();
   main_->MenuItem("Paychecks")->trigger();
   ASSERT_EQ(dialogs.messages().size(), 1u);
