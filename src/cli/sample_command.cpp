@@ -3,9 +3,11 @@
 
 #include "cli/commands.h"
 #include "cli/options.h"
+#include "data/code_tables.h"
 #include "data/payroll_data.h"
 #include "money/day_number.h"
 #include "payroll/new_paycheck.h"
+#include "platform/locations.h"
 
 namespace kevo::cli {
 
@@ -43,15 +45,15 @@ void FillConfig(ConfigRecord& c) {
   c.FederalId.Set("14-1234567");
   c.StateId.Set("NY-0098765");
   c.PayPeriods = 52;
-  c.OtherIncomeType = {3, 6, 0, 0};     // Bonus, Exp Reimb
-  c.DeductionType = {2, 5, 0, 0};       // State WH, Med Ins
+  c.OtherIncomeType = {kIncomeBonus, kIncomeExpenseReimbursement, kIncomeNotUsed, kIncomeNotUsed};
+  c.DeductionType = {kDeductionStateWh, kDeductionMedicalInsurance, kDeductionNotUsed, kDeductionNotUsed};
   c.DeductionLimit = {ConfigRecord::kNoLimit, ConfigRecord::kNoLimit, ConfigRecord::kNoLimit,
                       ConfigRecord::kNoLimit};
   c.DeductionPercent = {0, 0, 0, 0};
   c.LedgerTaxName = {FixedText<7>("FUTA"), FixedText<7>("SUTA"), FixedText<7>(""), FixedText<7>("")};
   c.LedgerTaxLimit = {7000, 8000, ConfigRecord::kNoLimit, ConfigRecord::kNoLimit};
   c.LedgerTaxPercent = {0.8f, 2.7f, 0, 0};
-  c.CheckType = 4;
+  c.CheckType = kCheckForm9039;
 }
 
 // A quarter of weekly checks, Fridays from 6 January 1995, computed and
@@ -83,14 +85,16 @@ Status WriteSampleQuarter(PayrollData& data) {
 }  // namespace
 
 int RunSample(const std::vector<std::string>& args, const CommonOptions& common) {
-  if (args.size() != 1) {
-    std::cerr << "usage: kevo-cli sample DIR\n";
+  if (args.size() > 1) {
+    std::cerr << "usage: kevo-cli sample [DIR]\n";
     return kExitUsage;
   }
+  // Without DIR, the sample goes where the program keeps it.
+  const std::string dir = args.empty() ? SampleClientDirectory() : args[0];
   std::error_code ec;
-  std::filesystem::create_directories(args[0], ec);
+  std::filesystem::create_directories(dir, ec);
   PayrollData data;
-  if (int rc = OpenDataDirectory(args[0], common, data); rc != kExitOk) return rc;
+  if (int rc = OpenDataDirectory(dir, common, data); rc != kExitOk) return rc;
   // A sample never overwrites a real client.
   for (const std::string& file : {data.files.Employees(), data.files.Paychecks(), data.files.Config()}) {
     if (std::filesystem::exists(file, ec)) {
@@ -126,7 +130,7 @@ int RunSample(const std::vector<std::string>& args, const CommonOptions& common)
   if (Status s = SaveEmployees(data); !s.ok()) return ReportFailure(s);
   if (Status s = OpenPaycheckFile(data); !s.ok()) return ReportFailure(s);
   if (Status s = WriteSampleQuarter(data); !s.ok()) return ReportFailure(s);
-  std::cout << "Sample client written to " << args[0] << "\n";
+  std::cout << "Sample client written to " << dir << "\n";
   return kExitOk;
 }
 

@@ -112,7 +112,7 @@ class PaychecksTest : public AppTest {
 
   // The file as the data layer reads it back; the window's lock is let go.
   std::vector<PaycheckRecord> StoredChecks() {
-    session.data.PaycheckFile.Close();
+    EXPECT_TRUE(session.data.PaycheckFile.Close().ok());
     PayrollData data;
     data.files.dir = dir.path().toStdString();
     LoadOptions options;

@@ -12,21 +12,9 @@
 
 #include "ui/common/access_keys.h"
 #include "ui/common/dialog_service.h"
-#include "ui/common/help_context.h"
 #include "ui/common/session.h"
-#include "ui/common/twips.h"
 
 namespace kevo::ui {
-
-void DesignWorkingWindow(QWidget* window, int helpContext, int left, int width, int height) {
-  window->setAttribute(Qt::WA_DeleteOnClose);
-  QPalette pal = window->palette();
-  pal.setColor(QPalette::Window, QColor(192, 192, 192));  // light gray
-  window->setPalette(pal);
-  window->setAutoFillBackground(true);
-  SetHelpContext(window, helpContext);
-  SetChildGeometry(window, left, 0, width, height);
-}
 
 WorkingWindowFrame::WorkingWindowFrame(Session& session, QWidget* window, Calculator calculator)
     : QObject(window), session_(session), window_(window), calculator_(calculator) {

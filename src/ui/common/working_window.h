@@ -12,11 +12,6 @@ namespace kevo::ui {
 
 struct Session;
 
-// The design every working window shares: light gray, deleted when closed,
-// its help topic, and its place in the main window (outer frame, twips, at
-// the top). The window sets its own font and caption.
-void DesignWorkingWindow(QWidget* window, int helpContext, int left, int width, int height);
-
 // What every working window (employees, paychecks, configuration, reports)
 // does with its keys and at the edge of its commands. The window makes one
 // in its constructor, as its child:

@@ -42,9 +42,10 @@ void PRC::CmdDeleteClick() {
   }
   if (session_.data.PaycheckCount() == 0) return;
   if (!session_.dialogs->ShowMessage(QStringLiteral("Delete this check?"), true, false)) return;
-  SetHourglass(true);
-  const Status s = entry_->Delete();
-  SetHourglass(false);
+  const Status s = [this] {
+    Hourglass busy;
+    return entry_->Delete();
+  }();
   if (!s.ok()) ShowStatus(s, tr("The paycheck was not deleted."));
   SetScroll(session_.data.PaycheckCount(), entry_->CurrentCheck());
   ShowPaycheck();
@@ -57,9 +58,10 @@ void PRC::CmdSaveClick() {
   cmdSave_->setFocus(Qt::OtherFocusReason);
   LetEventsRun();
   const bool adding = entry_->Adding();
-  SetHourglass(true);
-  const Status s = entry_->Save(DateBoxText().toStdString());
-  SetHourglass(false);
+  const Status s = [this] {
+    Hourglass busy;
+    return entry_->Save(DateBoxText().toStdString());
+  }();
   if (!s.ok()) ShowStatus(s, tr("The paycheck was not saved."));
   if (adding && (s.ok() || !entry_->Adding())) {
     // Saved: the next paycheck, or at capacity the last one stored.
@@ -82,9 +84,10 @@ void PRC::CmdPrintClick() {
   }
   const bool adding = entry_->Adding();
   std::optional<PaycheckEntry::PrintableCheck> printable;
-  SetHourglass(true);
-  const Status stored = entry_->StoreForPrinting(printable);
-  SetHourglass(false);
+  const Status stored = [this, &printable] {
+    Hourglass busy;
+    return entry_->StoreForPrinting(printable);
+  }();
   if (!stored.ok()) {
     ShowStatus(stored, tr("The paycheck was not saved."));
     ShowPaycheck();

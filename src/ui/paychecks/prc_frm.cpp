@@ -20,9 +20,11 @@
 #include "ui/common/dialog_service.h"
 #include "ui/common/help_context.h"
 #include "ui/common/pointer.h"
+#include "ui/common/scroll_bar.h"
 #include "ui/common/session.h"
 #include "ui/common/text_box.h"
 #include "ui/common/twips.h"
+#include "ui/common/window_look.h"
 #include "ui/common/working_window.h"
 #include "ui/dialogs/design_font.h"
 #include "ui/dialogs/show_calculator.h"
@@ -53,7 +55,9 @@ char SystemDateSeparator() { return DateSeparatorOf(ShortDate(CivilDate{3980, 12
 
 // Deduction types whose amounts are typed in: they join the tab order
 // straight after the other income.
-bool TypedIn(std::int16_t type) { return type == 1 || type == 5 || type == 8; }
+bool TypedIn(std::int16_t type) {
+  return type == kDeductionMisc || type == kDeductionMedicalInsurance || type == kDeductionOther;
+}
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& rect) {
   auto* label = new QLabel(text, parent);
@@ -67,8 +71,11 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
 PRC::PRC(Session& session, QWidget* parent) : QWidget(parent), session_(session), dateBox_(SystemDateSeparator()) {
   setObjectName(QStringLiteral("PRC"));
   setWindowTitle(QStringLiteral("Add a New Paycheck     "));  // with a caption it opens with a title bar
-  DesignWorkingWindow(this, prc::kHelpContext, prc::kLeft, prc::kWidth, prc::kHeight);
+  setAttribute(Qt::WA_DeleteOnClose);
   setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25, false));
+  SetBackground(this, LightGray());
+  SetHelpContext(this, prc::kHelpContext);
+  SetChildGeometry(this, prc::kLeft, 0, prc::kWidth, prc::kHeight);
   entry_ = std::make_unique<PaycheckEntry>(session_.data, session_.clock ? *session_.clock : Clock::System(),
                                            dateBox_.Separator());
   frame_ = new WorkingWindowFrame(session_, this, ShowCalculator);
@@ -168,7 +175,7 @@ void PRC::Build() {
   shape1_->setObjectName(QStringLiteral("Shape1"));
   shape1_->setFrameShape(QFrame::Box);
   shape1_->setGeometry(Rect(prc::kShape1));
-  vScroll1_ = new QScrollBar(Qt::Vertical, this);
+  vScroll1_ = new ScrollBar(Qt::Vertical, this);
   vScroll1_->setObjectName(QStringLiteral("VScroll1"));
   vScroll1_->setGeometry(Rect(prc::kVScroll1));
   vScroll1_->setFocusPolicy(Qt::StrongFocus);
@@ -267,7 +274,7 @@ void PRC::Load() {
   const Status opened = entry_->Open(year);
   if (!opened.ok()) ShowStatus(opened, tr("The last paycheck could not be read."));
   if (year != 0) {
-    SetHourglass(false);
+    NormalPointer normal;
     Beep(session_);
     session_.dialogs->ShowMessage(
         QStringLiteral("WARNING! Start a new year if entering checks for %1.").arg(year), false, true);

@@ -8,6 +8,7 @@
 #include "money/money_text.h"
 #include "ui/common/session.h"
 #include "ui/common/text_box.h"
+#include "ui/common/window_look.h"
 #include "ui/paychecks/prc_frm.h"
 
 // The entry's state in the controls.
@@ -17,11 +18,10 @@ namespace kevo::ui {
 namespace {
 
 constexpr char kCaptionTail[] = "     ";  // the mode captions end in five blanks
-const QColor kGray(192, 192, 192);
 
 QString Money(Currency value) { return QString::fromStdString(FixedRight(value, 0)); }
 QString Money(float value) { return Money(Currency::FromFloat(value)); }
-QString Plain(float value) { return QString::fromStdString(GeneralNumber(value)); }
+QString Plain(float value) { return QString::fromStdString(GeneralText(value)); }
 
 }  // namespace
 
@@ -59,8 +59,8 @@ void PRC::ShowMode() {
   if (adding) {
     pal = palette();
   } else {
-    pal.setColor(QPalette::Disabled, QPalette::Button, kGray);
-    pal.setColor(QPalette::Disabled, QPalette::Base, kGray);
+    pal.setColor(QPalette::Disabled, QPalette::Button, LightGray());
+    pal.setColor(QPalette::Disabled, QPalette::Base, LightGray());
     // The name of the check's employee must stay readable.
     pal.setColor(QPalette::Disabled, QPalette::ButtonText, Qt::black);
     pal.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
