@@ -252,15 +252,70 @@ TEST_F(PaychecksTest, SaveAndPrintAsksAboutANegativeNet) {
   EXPECT_EQ(session.data.PaycheckCount(), 0);
   EXPECT_EQ(Column(8), "-198.25");
 
+  EXPECT_TRUE(printer.documents.empty());
+
   dialogs.QueueYes();
   Key(Qt::Key_Return);  // Save & Print is the default button now
   EXPECT_EQ(dialogs.messages().size(), 2u);
   EXPECT_EQ(session.data.PaycheckCount(), 1);
   EXPECT_EQ(Names()->currentText(), "Bob Baker");  // the next one started
+  // Printed with the window's own minus, not the reports' parentheses.
+  ASSERT_EQ(printer.documents.size(), 1u);
+  EXPECT_EQ(StubRow("Current").back(), "-198.25");
   const auto checks = StoredChecks();
   ASSERT_EQ(checks.size(), 1u);
   EXPECT_EQ(checks[0].Amount[4], Money("600.00"));
   EXPECT_EQ(checks[0].Amount[kNetColumn], Money("-198.25"));
+}
+
+TEST_F(PaychecksTest, SaveAndPrintPrintsTheCheckWithTheYearToDateOnItsStub) {
+  Open({StoredCheck(kAnn, Day(1997, 2, 21), "7", "1000")});
+  dialogs.QueueText("bonus week");
+  Click("CmdMemo");
+  Fill("TotHrsTxt", "40");
+  Tab();
+  // (1000 + 500) x .062 = 93.00, nothing withheld before.
+  ASSERT_EQ(Column(2), "93.00");
+  Click("CmdPrint");
+  EXPECT_TRUE(dialogs.messages().empty());
+  ASSERT_EQ(session.data.PaycheckCount(), 2);
+  EXPECT_EQ(Names()->currentText(), "Bob Baker");
+  ASSERT_EQ(printer.documents.size(), 1u);
+  EXPECT_TRUE(printer.documents[0].ended);
+  EXPECT_EQ(printer.documents[0].pages, 1);
+  EXPECT_NE(session.printerOffsets.PrinterOffsetX, 0);  // measured first
+  EXPECT_TRUE(Printed("Ann Adams"));
+  EXPECT_TRUE(Printed("3/1/97  BONUS WEEK"));
+  // The stub: this check, and the year with it.
+  const std::vector<std::string> current = StubRow("Current");
+  const std::vector<std::string> year = StubRow("Year");
+  ASSERT_EQ(current.size(), 9u);
+  ASSERT_EQ(year.size(), 9u);
+  EXPECT_EQ(current[0], "500.00");
+  EXPECT_EQ(current[2], "93.00");
+  EXPECT_EQ(year[0], "1500.00");
+  EXPECT_EQ(year[2], "93.00");
+  // Net 500 - 60 - 93.00 - 21.75 (1500 x .0145); the stored check was all net.
+  EXPECT_EQ(current[8], "325.25");
+  EXPECT_EQ(year[8], "1325.25");
+
+  // Printed again while browsing: every stored check of Ann's counts.
+  printer.texts.clear();
+  Click("CmdAdd");
+  ASSERT_EQ(Shown("CheckTxt"), "8");
+  Click("CmdPrint");
+  ASSERT_EQ(printer.documents.size(), 2u);
+  EXPECT_EQ(StubRow("Year")[0], "1500.00");
+  EXPECT_EQ(session.data.PaycheckCount(), 2);
+  EXPECT_FALSE(prc->Entry().Adding());
+
+  // A printer that fails is told; the paycheck stands.
+  printer.failing = true;
+  dialogs.QueueContinue();
+  Click("CmdPrint");
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_EQ(dialogs.messages()[0].text, "The paycheck was saved, but its check could not be printed.");
+  EXPECT_EQ(session.data.PaycheckCount(), 2);
 }
 
 TEST_F(PaychecksTest, TheMemoForAllStubsIsTheSessionsOne) {

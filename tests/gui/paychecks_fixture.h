@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -127,6 +128,27 @@ class PaychecksTest : public AppTest {
     return out;
   }
   static Currency Money(const char* text) { return *Currency::Parse(text); }
+
+  // What the recording printer printed.
+  bool Printed(const std::string& text) const {
+    for (const RecordingPrinter::Text& t : printer.texts)
+      if (t.text == text) return true;
+    return false;
+  }
+  // The texts after a row's caption on its line, from left to right.
+  std::vector<std::string> StubRow(const std::string& caption) const {
+    const RecordingPrinter::Text* head = nullptr;
+    for (const RecordingPrinter::Text& t : printer.texts)
+      if (t.text == caption) head = &t;
+    std::vector<const RecordingPrinter::Text*> row;
+    if (head == nullptr) return {};
+    for (const RecordingPrinter::Text& t : printer.texts)
+      if (t.page == head->page && t.document == head->document && t.y == head->y && &t != head) row.push_back(&t);
+    std::sort(row.begin(), row.end(), [](auto* a, auto* b) { return a->x < b->x; });
+    std::vector<std::string> out;
+    for (auto* t : row) out.push_back(t->text);
+    return out;
+  }
 
   std::vector<EmployeeRecord> employees;
   ConfigRecord config;

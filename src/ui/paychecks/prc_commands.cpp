@@ -93,6 +93,9 @@ void PRC::CmdPrintClick() {
     ShowPaycheck();
     return;
   }
+  if (printable && !PrintCheckOf(*printable))
+    session_.dialogs->ShowMessage(QStringLiteral("The paycheck was saved, but its check could not be printed."),
+                                  false, true);
   if (!adding) {
     SetScroll(session_.data.PaycheckCount(), entry_->CurrentCheck());
     ShowPaycheck();

@@ -73,6 +73,8 @@ class PRC : public QWidget {
   QString DateBoxText() const;
   // A failed step, with what failed when the reason is the files'.
   void ShowStatus(const Status& status, const QString& failed = QString());
+  // Prints the check of Save & Print; false when the printer failed.
+  bool PrintCheckOf(const PaycheckEntry::PrintableCheck& printable);
 
   Session& session_;
   WorkingWindowFrame* frame_ = nullptr;
