@@ -199,7 +199,9 @@ TEST_F(PaychecksTest, ACheckNumberOfLettersIsCarriedAndChangingTheEmployeeComput
 }
 
 TEST_F(PaychecksTest, AFailedStoreKeepsTheEntryAndTheFile) {
-  kevo::testing::FaultFileIo faults;
+  // For the whole run: the session's paycheck file keeps it to its end.
+  static kevo::testing::FaultFileIo faults;
+  faults.Disarm();
   session.data.io = &faults;
   Open({StoredCheck(kAnn, Day(1997, 3, 1), "1"), StoredCheck(kBob, Day(1997, 3, 14), "2")});
   // Dated between the two: the store moves a check, through the journal.

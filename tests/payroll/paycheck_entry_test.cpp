@@ -70,6 +70,7 @@ class Entry : public ::testing::Test {
 
   TempDir dir_;
   FixedClock clock_;
+  testing::FaultFileIo faults_;  // outlives the data, whose files may use it
   PayrollData data_;
   std::optional<PaycheckEntry> entry_;
   int openedYearWarning_ = 0;
@@ -379,7 +380,7 @@ TEST_F(Entry, DeleteShowsTheCheckThatTakesItsPlace) {
 }
 
 TEST_F(Entry, AFailedStoreOrDeleteKeepsTheEntryAndTheFile) {
-  testing::FaultFileIo faults;
+  testing::FaultFileIo& faults = faults_;
   io_ = &faults;
   Load({Check(kAnn, Day(1997, 1, 3), "1"), Check(kBob, Day(1997, 1, 10), "2")});
   ASSERT_TRUE(E().NewPaycheck("01/06/97").ok());  // between the two: a move through the journal
