@@ -36,8 +36,8 @@ struct TextSelection {
 
 enum class DateKey { kLeft, kRight, kHome, kEnd, kUp, kDown };
 
-// The keyboard editor of the box. Part 1 is the month, 2 the day, 3 the
-// year. Left and Right choose the part and select it; Home, End, Up and Down
+// The keyboard editor of the box, on one part at a time: 1 the month, 2 the
+// day, 3 the year. Left and Right choose the part and select it; Home, End, Up and Down
 // change the selected part while one or two characters are selected: Home
 // to its lowest value, End to its highest, Down one up (wrapping to the
 // lowest), Up one down (wrapping to the highest).
