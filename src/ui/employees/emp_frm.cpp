@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <algorithm>
@@ -176,13 +175,7 @@ void EmpFrm::Build() {
   frame_->OnClick(cmdFind_, [this] { CmdFindClick(); });
   frame_->OnClick(cmdTotal_, [this] { CmdTotalClick(); });
   frame_->OnClick(cmdHelp_, [this] { CmdHelpClick(); });
-  frame_->OnClick(cmdExit_, [this] {
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (sub != nullptr)
-      sub->close();
-    else
-      close();
-  });
+  frame_->OnClick(cmdExit_, [this] { frame_->CloseWindow(); });
 }
 
 void EmpFrm::showEvent(QShowEvent* event) {
