@@ -31,6 +31,10 @@ constexpr ControlPlace kCmdYes = {"CmdYes", 720, 720, 1215, 375, 1, true};
 constexpr ControlPlace kCmdNo = {"CmdNo", 2040, 720, 1215, 375, 0, true};
 constexpr ControlPlace kCmdCont = {"CmdCont", 1320, 720, 1335, 375, 3, true};
 constexpr ControlPlace kImage1 = {"Image1", 3420, 660, 480, 480, -1, true};
+// Yes, No and Cancel in one row, left of the icon.
+constexpr ControlPlace kCmdYes3 = {"CmdYes", 240, 720, 975, 375, 1, true};
+constexpr ControlPlace kCmdNo3 = {"CmdNo", 1320, 720, 975, 375, 0, true};
+constexpr ControlPlace kCmdCancel3 = {"CmdCont", 2400, 720, 975, 375, 3, true};
 
 void Put(QWidget* w, const ControlPlace& p, bool tall) {
   const int grow = tall ? MsgFrm::kTallGrowth : 0;
@@ -73,7 +77,8 @@ MsgFrm::MsgFrm(QWidget* parent)
 
   connect(cmdYes_, &QPushButton::clicked, this, [this] { Answer(QStringLiteral("1")); });
   connect(cmdNo_, &QPushButton::clicked, this, [this] { Answer(QString()); });
-  connect(cmdCont_, &QPushButton::clicked, this, [this] { Answer(QString()); });
+  connect(cmdCont_, &QPushButton::clicked, this,
+          [this] { Answer(cancelable_ ? QString::fromLatin1(kCancelTag) : QString()); });
   connect(timer1_, &QTimer::timeout, this, &MsgFrm::SelfAnswer);
 
   // The window sees keys before its buttons.
@@ -108,6 +113,20 @@ void MsgFrm::Prepare(const QString& text, bool yesNo, bool tall) {
   }
 }
 
+void MsgFrm::PrepareWithCancel(const QString& text, bool tall) {
+  Prepare(text, true, tall);
+  cancelable_ = true;
+  Put(cmdYes_, kCmdYes3, tall);
+  Put(cmdNo_, kCmdNo3, tall);
+  Put(cmdCont_, kCmdCancel3, tall);
+  cmdCont_->setText(tr("&Cancel"));
+  cmdCont_->show();
+  // Tab goes along the row as it reads.
+  setTabOrder(cmdYes_, cmdNo_);
+  setTabOrder(cmdNo_, cmdCont_);
+  cmdYes_->setFocus();
+}
+
 std::array<QPushButton*, 3> MsgFrm::InTabOrder() const {
   std::pair<int, QPushButton*> order[] = {
       {kCmdYes.tabIndex, cmdYes_}, {kCmdNo.tabIndex, cmdNo_}, {kCmdCont.tabIndex, cmdCont_}};
@@ -133,7 +152,10 @@ void MsgFrm::SelfAnswer() {
 }
 
 void MsgFrm::reject() {
-  if (!cmdNo_->isHidden()) cmdNo_->click();
+  if (cancelable_)
+    cmdCont_->click();
+  else if (!cmdNo_->isHidden())
+    cmdNo_->click();
 }
 
 bool MsgFrm::eventFilter(QObject* watched, QEvent* event) {

@@ -9,10 +9,10 @@
 
 namespace kevo::ui::testing {
 
-// A dialog service for window tests: answers ShowMessage and InputText from
-// a queue the test fills, and records everything that was asked. A call
-// with no answer queued, or with an answer of the wrong kind (Yes to a
-// Continue notice, text to a message), fails the running test.
+// A dialog service for window tests: answers ShowMessage, AskYesNoCancel and
+// InputText from a queue the test fills, and records everything that was
+// asked. A call with no answer queued, or with an answer of the wrong kind
+// (Yes to a Continue notice, text to a message), fails the running test.
 class ScriptedDialogs : public DialogService {
  public:
   struct Message {
@@ -21,6 +21,7 @@ class ScriptedDialogs : public DialogService {
     bool tall = false;
     QString yesCaption;       // "&Yes" unless prepared otherwise
     bool selfAnswer = false;  // prepared to answer by itself
+    bool cancel = false;      // asked with Yes, No and Cancel
   };
   struct Prompt {
     QString prompt;
@@ -34,6 +35,7 @@ class ScriptedDialogs : public DialogService {
   void QueueContinue();
   // Typed into the field (cut at maxLen as the field would) and OK pressed.
   void QueueText(const QString& typed);
+  // Cancel on a prompt or on a Yes/No/Cancel question.
   void QueueCancel();
   // A message prepared to answer by itself is left alone: it answers No.
   void QueueTimeout();
@@ -46,6 +48,7 @@ class ScriptedDialogs : public DialogService {
   std::size_t pending() const { return answers_.size(); }
 
   bool ShowMessage(const QString& text, bool yesNo, bool tall = false) override;
+  Reply AskYesNoCancel(const QString& text, bool tall = false) override;
   QString InputText(const QString& prompt, const QString& defaultText, int maxLen) override;
   void PrepareYesCaption(const QString& caption) override { yesCaption_ = caption; }
   void PrepareSelfAnswer() override { selfAnswer_ = true; }

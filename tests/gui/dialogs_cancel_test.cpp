@@ -1,0 +1,115 @@
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTest>
+
+#include "gui/support/dialog_fixture.h"
+#include "gui/support/modal.h"
+#include "gui/support/scripted_dialogs.h"
+#include "gui/support/screenshot.h"
+#include "ui/dialogs/msg_frm.h"
+
+// The question with Yes, No and Cancel: the real dialog and the scripted one.
+
+namespace kevo::ui {
+namespace {
+
+using testing::FocusOf;
+using testing::WhenModal;
+using Reply = DialogService::Reply;
+
+class CancelQuestion : public testing::DialogFixture {
+ protected:
+  Reply Ask(std::function<void(MsgFrm*)> drive, bool tall = false) {
+    bool reached = false;
+    WhenModal([&](QWidget* dialog) {
+      auto* msg = qobject_cast<MsgFrm*>(dialog);
+      ASSERT_NE(msg, nullptr);
+      reached = true;
+      drive(msg);
+      if (msg->isVisible()) {
+        ADD_FAILURE() << "the question is still up";
+        msg->hide();
+      }
+    });
+    const Reply reply = service_->AskYesNoCancel(QStringLiteral("Save the changes to Al Adams?"), tall);
+    EXPECT_TRUE(reached);
+    return reply;
+  }
+};
+
+TEST_F(CancelQuestion, KeysAndButtons) {
+  struct Case {
+    const char* keys;  // '\r' Enter, '\x1b' Escape, '\t' Tab
+    Reply reply;
+  } cases[] = {
+      {"\r", Reply::kYes},  // the focus starts on Yes
+      {"y", Reply::kYes},     {"N", Reply::kNo},      {"c", Reply::kCancel},
+      {"\x1b", Reply::kCancel},
+      {"\t\r", Reply::kNo},   // Tab along the row: Yes, No, Cancel
+      {"\t\t\r", Reply::kCancel},
+  };
+  for (const Case& c : cases) {
+    const Reply reply = Ask([&](MsgFrm* msg) {
+      for (const char* k = c.keys; *k != '\0'; ++k) {
+        QWidget* focus = FocusOf(msg);
+        if (*k == '\r') QTest::keyClick(focus, Qt::Key_Return);
+        else if (*k == '\x1b') QTest::keyClick(focus, Qt::Key_Escape);
+        else if (*k == '\t') QTest::keyClick(focus, Qt::Key_Tab);
+        else QTest::keyClick(focus, *k);
+      }
+    });
+    EXPECT_EQ(reply, c.reply) << c.keys;
+  }
+  EXPECT_EQ(Ask([](MsgFrm* msg) { QTest::mouseClick(msg->CmdNo(), Qt::LeftButton); }), Reply::kNo);
+  EXPECT_EQ(Ask([](MsgFrm* msg) { QTest::mouseClick(msg->CmdCont(), Qt::LeftButton); }), Reply::kCancel);
+}
+
+TEST_F(CancelQuestion, ThreeButtonsInARowBesideTheIcon) {
+  for (bool tall : {false, true}) {
+    Ask([&](MsgFrm* msg) {
+      const int top = tall ? 72 : 48;  // (720 + 360) / 15 or 720 / 15
+      // Twips / 15: 240, 1320, 2400 wide 975; the icon starts at 3420 -> 228.
+      EXPECT_EQ(msg->CmdYes()->geometry(), QRect(16, top, 65, 25));
+      EXPECT_EQ(msg->CmdNo()->geometry(), QRect(88, top, 65, 25));
+      EXPECT_EQ(msg->CmdCont()->geometry(), QRect(160, top, 65, 25));
+      EXPECT_EQ(msg->CmdCont()->text(), QStringLiteral("&Cancel"));
+      for (QPushButton* b : {msg->CmdYes(), msg->CmdNo(), msg->CmdCont()}) EXPECT_TRUE(b->isVisible());
+      if (!tall) testing::SaveScreenshot(msg, QStringLiteral("message_yes_no_cancel"));
+      msg->CmdCont()->click();
+    }, tall);
+  }
+  // A plain question afterwards is the usual one again.
+  bool noticeHasNoCancel = false;
+  WhenModal([&](QWidget* dialog) {
+    auto* msg = qobject_cast<MsgFrm*>(dialog);
+    noticeHasNoCancel = !msg->CmdCont()->isVisible();
+    QTest::keyClick(FocusOf(msg), Qt::Key_Escape);
+  });
+  EXPECT_FALSE(service_->ShowMessage(QStringLiteral("Delete this employee?"), true));
+  EXPECT_TRUE(noticeHasNoCancel);
+}
+
+TEST(ScriptedCancelQuestion, AnswersYesNoOrCancelAndRecordsTheQuestion) {
+  testing::ScriptedDialogs dialogs;
+  dialogs.QueueYes();
+  dialogs.QueueNo();
+  dialogs.QueueCancel();
+  EXPECT_EQ(dialogs.AskYesNoCancel(QStringLiteral("Save?")), Reply::kYes);
+  EXPECT_EQ(dialogs.AskYesNoCancel(QStringLiteral("Save?"), true), Reply::kNo);
+  EXPECT_EQ(dialogs.AskYesNoCancel(QStringLiteral("Save?")), Reply::kCancel);
+  ASSERT_EQ(dialogs.messages().size(), 3u);
+  EXPECT_TRUE(dialogs.messages()[0].cancel);
+  EXPECT_TRUE(dialogs.messages()[1].tall);
+
+  dialogs.QueueContinue();
+  EXPECT_NONFATAL_FAILURE(dialogs.AskYesNoCancel(QStringLiteral("Save?")), "neither Yes, No nor Cancel");
+  EXPECT_NONFATAL_FAILURE(dialogs.AskYesNoCancel(QStringLiteral("Save?")), "no answer queued");
+  // Cancel is no answer to a plain question.
+  dialogs.QueueCancel();
+  EXPECT_NONFATAL_FAILURE(dialogs.ShowMessage(QStringLiteral("Delete?"), true), "prompt's answer");
+}
+
+}  // namespace
+}  // namespace kevo::ui
