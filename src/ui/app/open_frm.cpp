@@ -177,7 +177,11 @@ class ThinChildFrameStyle : public QProxyStyle {
 void OpenFrm::ShowChild(QWidget* window) {
   {
     const Hourglass wait;
-    CloseOpenChild();
+    if (!CloseOpenChild()) {
+      // The open one stays; the new one is not shown.
+      window->deleteLater();
+      return;
+    }
     // A window without a caption has no title bar; none has a control box
     // or a maximize button.
     Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint;
@@ -205,13 +209,14 @@ void OpenFrm::ShowChild(QWidget* window) {
   session_.Busy = false;
 }
 
-void OpenFrm::CloseOpenChild() {
+bool OpenFrm::CloseOpenChild() {
   if (QWidget* child = session_.OpenChild) {
     auto* sub = qobject_cast<QMdiSubWindow*>(child->parentWidget());
     QWidget* target = sub ? static_cast<QWidget*>(sub) : child;
     // A window already closed is not asked again.
-    if (target->isVisible()) target->close();
+    if (target->isVisible()) return target->close();
   }
+  return true;
 }
 
 void OpenFrm::FileMenuOpened() {
@@ -309,7 +314,11 @@ void OpenFrm::closeEvent(QCloseEvent* event) {
     return;
   }
   session_.Busy = true;
-  CloseOpenChild();
+  if (!CloseOpenChild()) {
+    session_.Busy = false;
+    event->ignore();
+    return;
+  }
   Status saved;
   {
     const Hourglass wait;

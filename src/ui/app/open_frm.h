@@ -36,7 +36,8 @@ class OpenFrm : public QMainWindow {
   void ShowChild(QWidget* window);
   // Asks the open child to close, as the user closing it would. The steps
   // around it hold the hourglass (a Hourglass guard) where they need it.
-  void CloseOpenChild();
+  // False when the child stays open (its changes not settled).
+  bool CloseOpenChild();
 
   // The four window commands and the file commands get their windows from
   // the parts that build them; a command without one stays disabled.
