@@ -73,6 +73,7 @@ TEST_F(EmployeesTest, RefusedSavesChangeNothingButTheChangedFlag) {
       // The number refused is still typed in: let it go.
       dialogs.QueueNo();
       Click("CmdAdd");
+      ASSERT_FALSE(dialogs.messages().empty());
       EXPECT_EQ(dialogs.messages().back().text, "Save the changes to Bo Baker?");
     }
     ASSERT_EQ(emp->Adding(), c.adding);

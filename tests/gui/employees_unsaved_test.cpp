@@ -57,7 +57,7 @@ TEST_F(UnsavedTest, TheBarsKeysAskCancelStaysNoDropsYesSaves) {
   ChangeMemo("night shift");
   dialogs.QueueCancel();
   Key(Qt::Key_Up);
-  EXPECT_EQ(Asked(), QStringList{kAskCy});
+  ASSERT_EQ(Asked(), QStringList{kAskCy});
   EXPECT_FALSE(dialogs.messages().back().tall);  // one line
   // Still on Cy, as typed, the bar and the line where they were.
   EXPECT_EQ(Text(1)->text(), "Cy Carter");
@@ -90,6 +90,7 @@ TEST_F(UnsavedTest, TheBarsKeysAskCancelStaysNoDropsYesSaves) {
   Bar()->setFocus();
   dialogs.QueueYes();
   Key(Qt::Key_Up);
+  ASSERT_EQ(Asked().size(), 3);
   EXPECT_EQ(Asked().back(), "Save the changes to Bo Baker?");
   EXPECT_EQ(Row(1).Name.Str(), "Bo Baker");
   EXPECT_EQ(Row(1).SortCode.Str(), "AARON");
