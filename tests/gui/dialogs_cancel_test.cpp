@@ -21,7 +21,8 @@ using Reply = DialogService::Reply;
 
 class CancelQuestion : public testing::DialogFixture {
  protected:
-  Reply Ask(std::function<void(MsgFrm*)> drive, bool tall = false) {
+  Reply Ask(std::function<void(MsgFrm*)> drive,
+            const QString& text = QStringLiteral("Save the changes to Al Adams?")) {
     bool reached = false;
     WhenModal([&](QWidget* dialog) {
       auto* msg = qobject_cast<MsgFrm*>(dialog);
@@ -33,7 +34,7 @@ class CancelQuestion : public testing::DialogFixture {
         msg->hide();
       }
     });
-    const Reply reply = service_->AskYesNoCancel(QStringLiteral("Save the changes to Al Adams?"), tall);
+    const Reply reply = service_->AskYesNoCancel(text);
     EXPECT_TRUE(reached);
     return reply;
   }
@@ -66,9 +67,13 @@ TEST_F(CancelQuestion, KeysAndButtons) {
   EXPECT_EQ(Ask([](MsgFrm* msg) { QTest::mouseClick(msg->CmdCont(), Qt::LeftButton); }), Reply::kCancel);
 }
 
-TEST_F(CancelQuestion, ThreeButtonsInARowBesideTheIcon) {
+TEST_F(CancelQuestion, ThreeButtonsInARowBesideTheIconTallForALongText) {
+  // One line, or two: the name is long.
   for (bool tall : {false, true}) {
+    const QString text = tall ? QStringLiteral("Save the changes to Bartholomew Montgomery-Fairweather?")
+                              : QStringLiteral("Save the changes to James O'Brien?");
     Ask([&](MsgFrm* msg) {
+      EXPECT_EQ(msg->height(), tall ? 104 : 80);  // 1560 or 1200 twips
       const int top = tall ? 72 : 48;  // (720 + 360) / 15 or 720 / 15
       // Twips / 15: 240, 1320, 2400 wide 975; the icon starts at 3420 -> 228.
       EXPECT_EQ(msg->CmdYes()->geometry(), QRect(16, top, 65, 25));
@@ -78,7 +83,7 @@ TEST_F(CancelQuestion, ThreeButtonsInARowBesideTheIcon) {
       for (QPushButton* b : {msg->CmdYes(), msg->CmdNo(), msg->CmdCont()}) EXPECT_TRUE(b->isVisible());
       if (!tall) testing::SaveScreenshot(msg, QStringLiteral("message_yes_no_cancel"));
       msg->CmdCont()->click();
-    }, tall);
+    }, text);
   }
   // A plain question afterwards is the usual one again.
   bool noticeHasNoCancel = false;
@@ -97,11 +102,11 @@ TEST(ScriptedCancelQuestion, AnswersYesNoOrCancelAndRecordsTheQuestion) {
   dialogs.QueueNo();
   dialogs.QueueCancel();
   EXPECT_EQ(dialogs.AskYesNoCancel(QStringLiteral("Save?")), Reply::kYes);
-  EXPECT_EQ(dialogs.AskYesNoCancel(QStringLiteral("Save?"), true), Reply::kNo);
+  EXPECT_EQ(dialogs.AskYesNoCancel(QStringLiteral("Save?")), Reply::kNo);
   EXPECT_EQ(dialogs.AskYesNoCancel(QStringLiteral("Save?")), Reply::kCancel);
   ASSERT_EQ(dialogs.messages().size(), 3u);
   EXPECT_TRUE(dialogs.messages()[0].cancel);
-  EXPECT_TRUE(dialogs.messages()[1].tall);
+  EXPECT_TRUE(dialogs.messages()[0].yesNo);
 
   dialogs.QueueContinue();
   EXPECT_NONFATAL_FAILURE(dialogs.AskYesNoCancel(QStringLiteral("Save?")), "neither Yes, No nor Cancel");

@@ -58,7 +58,6 @@ TEST_F(UnsavedTest, TheBarsKeysAskCancelStaysNoDropsYesSaves) {
   dialogs.QueueCancel();
   Key(Qt::Key_Up);
   ASSERT_EQ(Asked(), QStringList{kAskCy});
-  EXPECT_FALSE(dialogs.messages().back().tall);  // one line
   // Still on Cy, as typed, the bar and the line where they were.
   EXPECT_EQ(Text(1)->text(), "Cy Carter");
   EXPECT_EQ(Text(12)->text(), "night shift");

@@ -11,16 +11,12 @@
 
 namespace kevo::ui {
 
-namespace {
-constexpr int kLongLine = 30;  // a longer question takes the tall dialog
-}  // namespace
-
 bool LeaveChangedRecord(Session& session, const QString& name, const std::function<bool()>& save) {
   const QString question = QStringLiteral("Save the changes to %1?").arg(name);
   DialogService::Reply reply;
   {
     const NormalPointer normal;  // a question, even in the middle of a step
-    reply = session.dialogs->AskYesNoCancel(question, question.size() > kLongLine);
+    reply = session.dialogs->AskYesNoCancel(question);
   }
   switch (reply) {
     case DialogService::Reply::kYes:
@@ -50,6 +46,12 @@ bool ScrollBarHold::eventFilter(QObject* watched, QEvent* event) {
         // After the bar has ended its own press.
         QMetaObject::invokeMethod(this, [this] { released_(); }, Qt::QueuedConnection);
       }
+      break;
+    case QEvent::KeyPress:
+    case QEvent::Hide:
+      // A release the bar never saw (a window in between took it) does not
+      // keep it held.
+      held_ = false;
       break;
     default:
       break;

@@ -113,7 +113,9 @@ void MsgFrm::Prepare(const QString& text, bool yesNo, bool tall) {
   }
 }
 
-void MsgFrm::PrepareWithCancel(const QString& text, bool tall) {
+void MsgFrm::PrepareWithCancel(const QString& text) {
+  const bool tall = text.contains(QLatin1Char('\n')) ||
+                    msgLbl_->fontMetrics().horizontalAdvance(text) > Px(kMsgLbl.width);
   Prepare(text, true, tall);
   cancelable_ = true;
   Put(cmdYes_, kCmdYes3, tall);

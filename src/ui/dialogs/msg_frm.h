@@ -27,9 +27,10 @@ class MsgFrm : public QDialog {
   // Lays the dialog out for one message (tall grows it for longer texts).
   void Prepare(const QString& text, bool yesNo, bool tall);
   // Lays it out for a question that can also be cancelled: Yes, No and the
-  // Continue button as "&Cancel", which Escape and C press too. Yes has the
-  // focus, so Enter means Yes. Cancel answers kCancelTag.
-  void PrepareWithCancel(const QString& text, bool tall);
+  // Continue button as "&Cancel", which Escape and C press too; tall when
+  // the text takes more than one line. Yes has the focus, so Enter means
+  // Yes. Cancel answers kCancelTag.
+  void PrepareWithCancel(const QString& text);
   static constexpr char kCancelTag[] = "C";
   // Lets the dialog answer by itself, after intervalMs, as if the button
   // first in the tab order were pressed.

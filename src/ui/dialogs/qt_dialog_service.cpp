@@ -46,9 +46,9 @@ bool QtDialogService::ShowMessage(const QString& text, bool yesNo, bool tall) {
   return !dialog.tag().isEmpty();
 }
 
-DialogService::Reply QtDialogService::AskYesNoCancel(const QString& text, bool tall) {
+DialogService::Reply QtDialogService::AskYesNoCancel(const QString& text) {
   MsgFrm dialog(Owner());
-  dialog.PrepareWithCancel(text, tall);
+  dialog.PrepareWithCancel(text);
   RunModal(dialog);
   if (dialog.tag() == QLatin1String(MsgFrm::kCancelTag)) return Reply::kCancel;
   return dialog.tag().isEmpty() ? Reply::kNo : Reply::kYes;

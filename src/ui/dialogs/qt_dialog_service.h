@@ -25,7 +25,7 @@ class QtDialogService : public DialogService {
   void SetSelfAnswerInterval(int ms) { selfAnswerMs_ = ms; }
 
   bool ShowMessage(const QString& text, bool yesNo, bool tall = false) override;
-  Reply AskYesNoCancel(const QString& text, bool tall = false) override;
+  Reply AskYesNoCancel(const QString& text) override;
   QString InputText(const QString& prompt, const QString& defaultText, int maxLen) override;
   void PrepareYesCaption(const QString& caption) override { yesCaption_ = caption; }
   void PrepareSelfAnswer() override { selfAnswer_ = true; }

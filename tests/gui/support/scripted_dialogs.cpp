@@ -50,8 +50,8 @@ bool ScriptedDialogs::ShowMessage(const QString& text, bool yesNo, bool tall) {
   return false;
 }
 
-DialogService::Reply ScriptedDialogs::AskYesNoCancel(const QString& text, bool tall) {
-  messages_.push_back({text, true, tall, QStringLiteral("&Yes"), false, true});
+DialogService::Reply ScriptedDialogs::AskYesNoCancel(const QString& text) {
+  messages_.push_back({text, true, false, QStringLiteral("&Yes"), false, true});
   Answer answer;
   if (!Take(answer, text)) return Reply::kCancel;
   switch (answer.kind) {

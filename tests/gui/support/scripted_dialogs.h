@@ -48,7 +48,7 @@ class ScriptedDialogs : public DialogService {
   std::size_t pending() const { return answers_.size(); }
 
   bool ShowMessage(const QString& text, bool yesNo, bool tall = false) override;
-  Reply AskYesNoCancel(const QString& text, bool tall = false) override;
+  Reply AskYesNoCancel(const QString& text) override;
   QString InputText(const QString& prompt, const QString& defaultText, int maxLen) override;
   void PrepareYesCaption(const QString& caption) override { yesCaption_ = caption; }
   void PrepareSelfAnswer() override { selfAnswer_ = true; }
