@@ -24,16 +24,7 @@ class CancelQuestion : public testing::DialogFixture {
   Reply Ask(std::function<void(MsgFrm*)> drive,
             const QString& text = QStringLiteral("Save the changes to Al Adams?")) {
     bool reached = false;
-    WhenModal([&](QWidget* dialog) {
-      auto* msg = qobject_cast<MsgFrm*>(dialog);
-      ASSERT_NE(msg, nullptr);
-      reached = true;
-      drive(msg);
-      if (msg->isVisible()) {
-        ADD_FAILURE() << "the question is still up";
-        msg->hide();
-      }
-    });
+    testing::WhenModalDialog<MsgFrm>(reached, std::move(drive));
     const Reply reply = service_->AskYesNoCancel(text);
     EXPECT_TRUE(reached);
     return reply;
