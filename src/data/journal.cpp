@@ -54,17 +54,6 @@ Status Failed(const std::string& what, const std::string& path) {
   return {StatusCode::kWriteFailed, what + " " + path + ": " + std::strerror(errno)};
 }
 
-Status FlushDirectoryOf(const std::string& path, FileIo& io) {
-  const auto slash = path.rfind('/');
-  const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-  const int fd = io.Open(dir.c_str(), O_RDONLY | O_DIRECTORY, 0);
-  if (fd < 0) return Failed("Cannot open", dir);
-  const int synced = io.FSync(fd);
-  io.Close(fd);
-  if (synced != 0) return Failed("Cannot flush", dir);
-  return Status::Ok();
-}
-
 std::array<std::uint8_t, kJournalHeaderSize> Header(std::int64_t fileLength, std::int64_t offset,
                                                     std::span<const std::uint8_t> saved) {
   std::array<std::uint8_t, kJournalHeaderSize> header{};

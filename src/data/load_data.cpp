@@ -7,6 +7,7 @@
 
 #include "data/journal.h"
 #include "data/payroll_data.h"
+#include "data/year_move.h"
 
 namespace kevo {
 
@@ -222,6 +223,7 @@ Status RecoverJournal(const PayrollData& data, bool readOnly) {
 Status LoadData(PayrollData& data, const LoadOptions& options) {
   // The previous load's handle would conflict with the new lock.
   data.PaycheckFile.Close();
+  if (Status s = FinishYearMove(data.files, *data.io, options.readOnly); !s.ok()) return s;
   if (Status s = RecoverJournal(data, options.readOnly); !s.ok()) return s;
   if (Status s = CheckCapacities(data.files, options.readOnly); !s.ok()) return s;
 
@@ -231,6 +233,7 @@ Status LoadData(PayrollData& data, const LoadOptions& options) {
   if (Status s = LoadEmployees(loaded, options.readOnly); !s.ok()) return s;
   if (Status s = LoadConfig(loaded, options); !s.ok()) return s;
   if (Status s = OpenPaychecks(loaded, options.readOnly); !s.ok()) return s;
+  if (Status s = CheckNoYearMove(loaded.files, *loaded.io); !s.ok()) return s;
   if (Status s = LoadPaycheckIndex(loaded); !s.ok()) return s;
 
   data.EmployeeTable = std::move(loaded.EmployeeTable);

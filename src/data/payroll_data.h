@@ -45,8 +45,9 @@ struct LoadOptions {
   bool readOnly = false;
 };
 
-// Makes the state reflect the three files. An unfinished change of the
-// paycheck file (a journal left by a crash) is rolled back first. On failure
+// Makes the state reflect the three files. A change of year that a crash
+// cut off is finished first (FinishYearMove), then an unfinished change of
+// the paycheck file (a journal left by a crash) is rolled back. On failure
 // (kInUse: "Data already in use."; kUnreadable; kOverCapacity) the tables
 // are left as they were, the paycheck file is closed (its lock released) and
 // no file is created or changed, apart from such a rollback. The caller sets the main window title from Config.EmployerName1

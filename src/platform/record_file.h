@@ -59,6 +59,10 @@ class RecordFile {
   std::string path_;
 };
 
+// Flushes the directory that holds path: a creation, rename or removal there
+// is durable only then.
+Status FlushDirectoryOf(const std::string& path, FileIo& io);
+
 // Replaces a whole file so that a crash or a full disk at any moment leaves
 // either the old file or the new one: the bytes go to a file beside it, are
 // flushed, renamed over the old one, and the directory is flushed. When it

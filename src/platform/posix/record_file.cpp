@@ -128,6 +128,16 @@ Status RecordFile::Close() {
   return Status::Ok();
 }
 
+Status FlushDirectoryOf(const std::string& path, FileIo& io) {
+  const std::string dir = DirectoryOf(path);
+  const int dirFd = io.Open(dir.c_str(), O_RDONLY | O_DIRECTORY, 0);
+  if (dirFd < 0) return {StatusCode::kWriteFailed, SystemError("Cannot open", dir)};
+  const int synced = io.FSync(dirFd);
+  io.Close(dirFd);
+  if (synced != 0) return {StatusCode::kWriteFailed, SystemError("Cannot flush", dir)};
+  return Status::Ok();
+}
+
 namespace {
 
 // The whole of an existing file; `exists` is false when there is none.
@@ -159,15 +169,6 @@ Status ReadWholeFile(const std::string& path, FileIo& io, bool& exists, std::vec
   return Status::Ok();
 }
 
-Status FlushDirectoryOf(const std::string& path, FileIo& io) {
-  const std::string dir = DirectoryOf(path);
-  const int dirFd = io.Open(dir.c_str(), O_RDONLY | O_DIRECTORY, 0);
-  if (dirFd < 0) return {StatusCode::kWriteFailed, SystemError("Cannot open", dir)};
-  const int synced = io.FSync(dirFd);
-  io.Close(dirFd);
-  if (synced != 0) return {StatusCode::kWriteFailed, SystemError("Cannot flush", dir)};
-  return Status::Ok();
-}
 
 // One attempt: write beside, flush, rename over, flush the directory.
 // `renamed` tells whether the new bytes already stand under `path`.
