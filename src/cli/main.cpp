@@ -20,6 +20,7 @@ constexpr CommandEntry kCommands[] = {
     {"dump", kevo::cli::RunDump, "dump DIR"},
     {"sample", kevo::cli::RunSample, "sample DIR"},
     {"compute", kevo::cli::RunCompute, "compute DIR --ssn SSN --date YYYY-MM-DD [--hours H ...] [--store]"},
+    {"backup", kevo::cli::RunBackup, "backup DIR TARGET"},
 };
 
 int Usage() {
