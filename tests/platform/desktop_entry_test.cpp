@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/data_home.h"
+#include <filesystem>
+
 #include "platform/desktop.h"
 #include "support/temp_dir.h"
 
@@ -91,14 +92,6 @@ TEST(DesktopEntry, TheMenuWritesItsThreeFilesUnderTheUsersDirectories) {
 
   icon.directory = "/data/\xff";
   EXPECT_FALSE(menu.AddClientIcon(icon).ok()) << "not UTF-8";
-}
-
-TEST(DataHome, XdgDirectoriesCountOnlyWhenAbsolute) {
-  EXPECT_EQ(XdgBaseDirectory("/srv/share", "/home/ann", ".local/share"), "/srv/share");
-  EXPECT_EQ(XdgBaseDirectory("relative/share", "/home/ann", ".local/share"), "/home/ann/.local/share");
-  EXPECT_EQ(XdgBaseDirectory("", "/home/ann", ".config"), "/home/ann/.config");
-  EXPECT_EQ(XdgBaseDirectory(nullptr, "/home/ann", ".config"), "/home/ann/.config");
-  EXPECT_EQ(XdgBaseDirectory(nullptr, "/", ".config"), "/.config");
 }
 
 }  // namespace

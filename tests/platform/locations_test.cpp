@@ -5,6 +5,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/locations.h"
 #include "support/temp_dir.h"
@@ -57,6 +59,16 @@ TEST(Locations, ClientsLiveUnderXdgDataHomeOrLocalShare) {
     EXPECT_EQ(SampleClientDirectory(), c.dataHome + "/sample") << label;
     EXPECT_EQ(ClientsDirectory(), c.dataHome + "/clients") << label;
     EXPECT_EQ(ClientDirectory("ACME"), c.dataHome + "/clients/ACME") << label;
+  }
+}
+
+TEST(Locations, TheConfigurationFolderFollowsTheSameRule) {
+  ScopedEnv home("HOME", "/home/ann");
+  for (const auto& [xdg, expected] : std::vector<std::pair<std::optional<std::string>, std::string>>{
+           {"/srv/config", "/srv/config"}, {std::nullopt, "/home/ann/.config"}, {"", "/home/ann/.config"},
+           {"rel", "/home/ann/.config"}}) {
+    ScopedEnv config("XDG_CONFIG_HOME", xdg);
+    EXPECT_EQ(XdgConfigHome(), expected) << xdg.value_or("(unset)");
   }
 }
 

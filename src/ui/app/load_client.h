@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/payroll_data.h"
+
 namespace kevo::ui {
 
 class OpenFrm;
@@ -10,5 +12,12 @@ struct Session;
 // "Data already in use.") it beeps, shows why and returns false: the caller
 // ends the program without saving anything.
 bool LoadClientData(Session& session, OpenFrm& main);
+
+// How this run loads data: a new configuration's printer font comes from
+// the session's printer.
+LoadOptions ClientLoadOptions(Session& session);
+
+// Shows why data could not be loaded, after a beep.
+void ShowLoadFailure(Session& session, const Status& failed);
 
 }  // namespace kevo::ui

@@ -48,11 +48,19 @@ bool QtDialogService::ShowMessage(const QString& text, bool yesNo, bool tall) {
   return !dialog.tag().isEmpty();
 }
 
-QString QtDialogService::InputText(const QString& prompt, const QString& defaultText, int maxLen) {
+QString QtDialogService::Ask(const QString& prompt, const QString& defaultText, int maxLen) {
   InputFrm dialog(Owner());
   dialog.Prepare(prompt, defaultText, maxLen);
   RunModal(dialog);
-  return InputAnswer(dialog.tag());
+  return dialog.tag();
+}
+
+QString QtDialogService::InputText(const QString& prompt, const QString& defaultText, int maxLen) {
+  return InputAnswer(Ask(prompt, defaultText, maxLen));
+}
+
+QString QtDialogService::InputPath(const QString& prompt, const QString& defaultText, int maxLen) {
+  return InputTrimmed(Ask(prompt, defaultText, maxLen));
 }
 
 }  // namespace kevo::ui

@@ -1,0 +1,44 @@
+#include "ui/app/client_switch.h"
+
+#include <unistd.h>
+
+#include <QString>
+
+#include "data/payroll_data.h"
+#include "ui/app/load_client.h"
+#include "ui/app/open_frm.h"
+#include "ui/common/dialog_service.h"
+#include "ui/common/pointer.h"
+#include "ui/common/session.h"
+
+namespace kevo::ui {
+
+bool SaveBeforeSwitch(Session& session) {
+  SetHourglass(true);
+  const Status saved = SaveEmployees(session.data);
+  if (saved.ok()) return true;
+  const Status reopened = OpenPaycheckFile(session.data);
+  SetHourglass(false);
+  session.dialogs->ShowMessage(QString::fromStdString(saved.message()), false, true);
+  if (!reopened.ok()) ShowLoadFailure(session, reopened);
+  return false;
+}
+
+bool LoadClientAt(Session& session, OpenFrm& main, const std::string& dir) {
+  const std::string previous = session.data.files.dir;
+  session.data.files.dir = dir;
+  if (LoadClientData(session, main)) {
+    // The data directory is the process's current directory too, as after
+    // start-up; the data files themselves are named by their full paths, so
+    // a directory that cannot be entered changes nothing for them.
+    const int entered = ::chdir(dir.c_str());
+    static_cast<void>(entered);
+    return true;
+  }
+  session.data.files.dir = previous;
+  if (LoadClientData(session, main)) return false;
+  main.EndWithoutSaving();
+  return false;
+}
+
+}  // namespace kevo::ui
