@@ -16,8 +16,8 @@ bool ValidClientName(std::string_view name) {
   return true;
 }
 
-ClientDirectory PrepareClientDirectory(const std::string& clients, std::string_view name, const std::string& base) {
-  ClientDirectory result;
+PreparedClient PrepareClientDirectory(const std::string& clients, std::string_view name, const std::string& base) {
+  PreparedClient result;
   if (!ValidClientName(name)) {
     result.message = kInvalidClientName;
     return result;
@@ -26,16 +26,16 @@ ClientDirectory PrepareClientDirectory(const std::string& clients, std::string_v
   std::error_code ec;
   std::filesystem::create_directories(clients, ec);
   if (!ec && std::filesystem::create_directory(result.dir, ec)) {
-    result.outcome = ClientDirectory::Outcome::kReady;
+    result.outcome = PreparedClient::Outcome::kReady;
     return result;
   }
   if (std::filesystem::is_directory(result.dir, ec)) {
     DataFiles files{result.dir, base};
     if (std::filesystem::exists(std::filesystem::symlink_status(files.Config(), ec))) {
-      result.outcome = ClientDirectory::Outcome::kUsed;
+      result.outcome = PreparedClient::Outcome::kUsed;
       result.message = "Path is already used for " + base + ".";
     } else {
-      result.outcome = ClientDirectory::Outcome::kReady;
+      result.outcome = PreparedClient::Outcome::kReady;
     }
     return result;
   }

@@ -19,13 +19,13 @@ bool ValidClientName(std::string_view name);
 // The client's directory `clients`/`name`, made when missing (with the
 // folders above it). A directory of that name that holds no configuration
 // is taken as it is; one that does is already a client's.
-struct ClientDirectory {
+struct PreparedClient {
   enum class Outcome { kReady, kInvalid, kUsed } outcome = Outcome::kInvalid;
   std::string dir;
   std::string message;  // for kInvalid and kUsed, as the user is told
 };
 // base: the program's base name (KEVO), which names the data files.
-ClientDirectory PrepareClientDirectory(const std::string& clients, std::string_view name, const std::string& base);
+PreparedClient PrepareClientDirectory(const std::string& clients, std::string_view name, const std::string& base);
 
 // The new client's configuration: the open client's settings, with the
 // employer's first name line the client name and the other name, address

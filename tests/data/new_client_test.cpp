@@ -28,31 +28,31 @@ TEST(ClientName, TheDirectoryIsMadeOrTakenOrRefused) {
   DataDir home;
   const std::string clients = home.Files().dir + "/kevo/clients";
 
-  ClientDirectory made = PrepareClientDirectory(clients, "ACME", "KEVO");
-  EXPECT_EQ(made.outcome, ClientDirectory::Outcome::kReady);
+  PreparedClient made = PrepareClientDirectory(clients, "ACME", "KEVO");
+  EXPECT_EQ(made.outcome, PreparedClient::Outcome::kReady);
   EXPECT_EQ(made.dir, clients + "/ACME");
   EXPECT_TRUE(std::filesystem::is_directory(made.dir));
 
   // There already, without data: taken as it is.
-  EXPECT_EQ(PrepareClientDirectory(clients, "ACME", "KEVO").outcome, ClientDirectory::Outcome::kReady);
+  EXPECT_EQ(PrepareClientDirectory(clients, "ACME", "KEVO").outcome, PreparedClient::Outcome::kReady);
 
   DataDir::Write(clients + "/ACME/KEVO.CFG", {});
-  ClientDirectory used = PrepareClientDirectory(clients, "ACME", "KEVO");
-  EXPECT_EQ(used.outcome, ClientDirectory::Outcome::kUsed);
+  PreparedClient used = PrepareClientDirectory(clients, "ACME", "KEVO");
+  EXPECT_EQ(used.outcome, PreparedClient::Outcome::kUsed);
   EXPECT_EQ(used.message, "Path is already used for KEVO.");
   // The base name is the program's: another program's data is no client.
-  EXPECT_EQ(PrepareClientDirectory(clients, "ACME", "PAY").outcome, ClientDirectory::Outcome::kReady);
+  EXPECT_EQ(PrepareClientDirectory(clients, "ACME", "PAY").outcome, PreparedClient::Outcome::kReady);
 
   for (const char* name : {"AC ME", "..", "A/B"}) {
-    ClientDirectory refused = PrepareClientDirectory(clients, name, "KEVO");
-    EXPECT_EQ(refused.outcome, ClientDirectory::Outcome::kInvalid) << name;
+    PreparedClient refused = PrepareClientDirectory(clients, name, "KEVO");
+    EXPECT_EQ(refused.outcome, PreparedClient::Outcome::kInvalid) << name;
     EXPECT_EQ(refused.message, "Invalid entry. Use only numbers and letters.");
   }
   EXPECT_FALSE(std::filesystem::exists(clients + "/AC ME"));
 
   // A file where the directory would go.
   DataDir::Write(clients + "/FILE", {1});
-  EXPECT_EQ(PrepareClientDirectory(clients, "FILE", "KEVO").outcome, ClientDirectory::Outcome::kInvalid);
+  EXPECT_EQ(PrepareClientDirectory(clients, "FILE", "KEVO").outcome, PreparedClient::Outcome::kInvalid);
 }
 
 TEST(ClientName, TheNewConfigurationKeepsTheSettingsAndClearsTheEmployer) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/locations.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
 namespace kevo {
@@ -16,29 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Sets (or, for nullopt, removes) an environment variable for one scope.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) {
-      setenv(name, value->c_str(), 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using test::ScopedEnv;
 
 TEST(Locations, ClientsLiveUnderXdgDataHomeOrLocalShare) {
   struct Case {

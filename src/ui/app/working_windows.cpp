@@ -1,11 +1,13 @@
 #include "ui/app/working_windows.h"
 
+#include "ui/app/file_commands.h"
 #include "ui/employees/emp_frm.h"
 
 namespace kevo::ui {
 
 void AttachWorkingWindows(OpenFrm& main, Session& session) {
   main.SetWindowCommand("Employees", [&session] { return MakeEmployeeWindow(session); });
+  AttachFileCommands(main, session);
 }
 
 }  // namespace kevo::ui
