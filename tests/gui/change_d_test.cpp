@@ -32,6 +32,12 @@ class ChangeDataPath : public FileCommandsTest {
   }
   ChangeD* Dialog() const { return qobject_cast<ChangeD*>(session.OpenChild.data()); }
   QString Label(const char* name) const { return Dialog()->findChild<QLabel*>(name)->text(); }
+  // The highlighted directory (the label shortens a long one; its tip is whole).
+  QString Shown() const {
+    auto* label = Dialog()->findChild<QLabel*>("DirLbl");
+    EXPECT_TRUE(label->text() == label->toolTip() || label->text().contains(QChar(0x2026)));
+    return label->toolTip();
+  }
   QWidget* Focus() const { return QApplication::focusWidget() ? QApplication::focusWidget() : main->focusWidget(); }
   // A closed dialog's frame goes with the next round of the event loop.
   static void LetClosedWindowsGo() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -44,7 +50,7 @@ TEST_F(ChangeDataPath, ShowsWhetherADirectoryHoldsDataAndOpensTheChosenOne) {
   EXPECT_EQ(dialog->windowTitle(), "Change Data Path");
   EXPECT_FALSE(main->MenuItem("ChangePath")->isEnabled());
   // It opens on the data directory.
-  EXPECT_EQ(Label("DirLbl"), dir.path());
+  EXPECT_EQ(Shown(), dir.path());
   EXPECT_EQ(Label("MsgLbl"), "Existing KEVO files found.");
   EXPECT_EQ(dialog->findChild<QComboBox*>("Drivelist")->currentText(), "/");
   auto* list = dialog->findChild<QTreeWidget*>("DirList");
@@ -53,11 +59,11 @@ TEST_F(ChangeDataPath, ShowsWhetherADirectoryHoldsDataAndOpensTheChosenOne) {
   // The data directory stands open: down into its directories, ACME, then
   // EMPTY.
   QTest::keyClick(list, Qt::Key_Down);
-  EXPECT_EQ(Label("DirLbl"), dir.filePath("ACME"));
+  EXPECT_EQ(Shown(), dir.filePath("ACME"));
   EXPECT_EQ(Label("MsgLbl"), "Existing KEVO files found.");
   SaveScreenshot(dialog->parentWidget(), "change_data_path");
   QTest::keyClick(list, Qt::Key_Down);
-  EXPECT_EQ(Label("DirLbl"), dir.filePath("EMPTY"));
+  EXPECT_EQ(Shown(), dir.filePath("EMPTY"));
   EXPECT_EQ(Label("MsgLbl"), "No existing KEVO files found.");
 
   // Enter is OK: the empty directory becomes a new client without an icon.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/desktop.h"
@@ -92,6 +93,20 @@ TEST(DesktopEntry, TheMenuWritesItsThreeFilesUnderTheUsersDirectories) {
 
   icon.directory = "/data/\xff";
   EXPECT_FALSE(menu.AddClientIcon(icon).ok()) << "not UTF-8";
+}
+
+// The freedesktop validator, where the machine has it, reads the quoting as
+// the desktop does.
+TEST(DesktopEntry, TheValidatorAcceptsAnEntryForAnAwkwardDirectory) {
+  if (std::system("command -v desktop-file-validate >/dev/null 2>&1") != 0) GTEST_SKIP() << "no desktop-file-validate";
+  test::TempDir home;
+  FreedesktopMenu menu(home.File("share"), home.File("config"));
+  const ClientIcon icon{"Tarrow Windows Accounting", "KEVO - ACME", "/opt/my kevo/kevo",
+                        home.File("ann's \"data\" $HOME \\ 100% (x)/ACME"), "kevo-acme"};
+  ASSERT_TRUE(menu.AddClientIcon(icon).ok());
+  const std::string command = "desktop-file-validate '" + menu.EntryPath(icon) + "' '" + menu.DirectoryPath() +
+                              "' 2>&1 | grep -v 'hint:' | grep . >/dev/null";
+  EXPECT_NE(std::system(command.c_str()), 0) << "the validator complained about " << menu.EntryPath(icon);
 }
 
 }  // namespace

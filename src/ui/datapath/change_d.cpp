@@ -190,7 +190,10 @@ void ChangeD::DriveChanged(int index) {
 
 void ChangeD::DirectoryHighlighted() {
   const std::string dir = Highlighted();
-  dirLbl_->setText(QString::fromStdString(dir));
+  // A long path keeps its beginning and its end; the whole path is the tip.
+  const QString path = QString::fromStdString(dir);
+  dirLbl_->setText(dirLbl_->fontMetrics().elidedText(path, Qt::ElideMiddle, dirLbl_->width()));
+  dirLbl_->setToolTip(path);
   msgLbl_->setText(QString::fromStdString(DataFilesMessage(dir, session_.data.files.name)));
 }
 
