@@ -107,7 +107,8 @@ Status LengthOf(const std::string& path, FileIo& io, std::int64_t& length) {
 // no unfinished change of it; the current employee file exists.
 Status PrepareMove(PayrollData& data) {
   if (Status s = SaveEmployees(data); !s.ok()) {
-    OpenPaycheckFile(data);
+    // The caller sees that the file did not open again.
+    static_cast<void>(OpenPaycheckFile(data));
     return s;
   }
   if (Status s = OpenPaycheckFile(data); !s.ok()) return s;
@@ -129,7 +130,8 @@ YearMoveResult Move(PayrollData& data, YearMoveKind kind, const LoadOptions& opt
     }
     // The journal may stand without being held: the load below goes on.
   }
-  data.PaycheckFile.Close();
+  // Every write to it was flushed when it was made.
+  static_cast<void>(data.PaycheckFile.Close());
   Status moved = journal.IsOpen() ? RunSteps(data.files, io, journal) : Status::Ok();
   journal.Release();
   // The load finishes whatever a failed step left (the journal says where).

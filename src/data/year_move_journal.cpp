@@ -82,7 +82,9 @@ Status YearMoveJournal::Begin(const DataFiles& files, YearMoveKind kind, FileIo&
     // fail, the journal stands, and the move goes on when the files are next
     // opened.
     if (io.Unlink(path.c_str()) == 0) {
-      FlushDirectoryOf(path, io);
+      // A removal that does not last leaves a journal of no step done: the
+      // next load moves the year then, as it would have now.
+      static_cast<void>(FlushDirectoryOf(path, io));
       out.Release();
       return s;
     }

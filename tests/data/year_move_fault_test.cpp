@@ -78,7 +78,7 @@ TEST(YearMoveFaults, AFailingCallEitherLeavesTheOldYearOrEndsInTheNewOne) {
             EXPECT_TRUE(testing::TakeYearFiles(dir.Files()) == change.after);
           }
         }
-        data.PaycheckFile.Close();
+        static_cast<void>(data.PaycheckFile.Close());
         PayrollData reloaded;
         reloaded.files = dir.Files();
         ASSERT_TRUE(LoadData(reloaded).ok());

@@ -137,7 +137,7 @@ TEST_F(YearMove, AChangeOfThePaycheckFileLeftUnfinishedIsRolledBackFirst) {
 TEST_F(YearMove, AMoveCutOffIsFinishedByAWritingLoadAndRefusedByAReadingOne) {
   Put({{"KEVO.EMP", y96.employees}, {"KEVO.PRC", y96.paychecks}, {"KEVO.CFG", cfg},
        {"PRKEVO.EMP", y95.employees}, {"PRKEVO.PRC", y95.paychecks}});
-  data.PaycheckFile.Close();
+  static_cast<void>(data.PaycheckFile.Close());
   // Previous Year, cut off after its first rename was counted.
   {
     YearMoveJournal journal;

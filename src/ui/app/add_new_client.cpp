@@ -8,11 +8,11 @@
 #include "platform/locations.h"
 #include "ui/app/client_switch.h"
 #include "ui/app/file_commands.h"
-#include "ui/app/load_client.h"
 #include "ui/app/open_frm.h"
 #include "ui/app/open_screen.h"
 #include "ui/common/dialog_service.h"
 #include "ui/common/pointer.h"
+#include "ui/common/save_data.h"
 #include "ui/common/session.h"
 
 namespace kevo::ui {
@@ -29,7 +29,7 @@ void AddIcon(const std::string& base, const std::string& name, const std::string
   try {
     ClientIcon icon{kIconGroup, base + " - " + name, QCoreApplication::applicationFilePath().toStdString(), dir,
                     QString::fromStdString(base + "-" + name).toLower().toStdString()};
-    FreedesktopMenu(XdgDataHome(), XdgConfigHome()).AddClientIcon(icon);
+    static_cast<void>(FreedesktopMenu(XdgDataHome(), XdgConfigHome()).AddClientIcon(icon));
   } catch (const std::exception&) {
     // No home directory to hold the menu files.
   }
@@ -67,35 +67,33 @@ void AddNewClientCommand(OpenFrm& main, Session& session) {
     session.dialogs->ShowMessage(QString::fromStdString(client.message), false, true);
   }
 
-  session.Busy = true;
-  // The open client's employees are written before anything else; a client
-  // whose changes could not be saved stays open.
-  if (!SaveBeforeSwitch(session)) {
-    session.Busy = false;
-    return;
-  }
-  SetHourglass(true);
-  AddIcon(base, name.toStdString(), client.dir);
-  const ConfigRecord config = NewClientConfig(session.data.Config, name.toStdString());
-  if (Status written = WriteClientConfig(client.dir, base, config, *session.data.io); !written.ok()) {
-    SetHourglass(false);
-    session.dialogs->ShowMessage(QString::fromStdString(written.message()), false, true);
-    if (Status reopened = OpenPaycheckFile(session.data); !reopened.ok()) ShowLoadFailure(session, reopened);
-    session.Busy = false;
-    return;
-  }
-  const bool loaded = LoadClientAt(session, main, client.dir);
-  LetEventsRun();
-  session.Busy = false;
-  if (loaded) {
-    // As Alt+N would: Configure opens the configuration window, where the
-    // employer name is selected so that typing replaces it.
-    if (QAction* configure = main.MenuItem(QStringLiteral("Configure")); configure && configure->isEnabled()) {
-      configure->trigger();
-      SelectEmployerName(session);
+  bool loaded = false;
+  {
+    const BusyGuard busy(session);
+    // The open client's employees are written before anything else; a
+    // client whose changes could not be saved stays open.
+    if (!SaveBeforeSwitch(session)) return;
+    Status written;
+    {
+      const Hourglass wait;
+      AddIcon(base, name.toStdString(), client.dir);
+      written = WriteClientConfig(client.dir, base, NewClientConfig(session.data.Config, name.toStdString()),
+                                  *session.data.io);
     }
+    if (!written.ok()) {
+      session.dialogs->ShowMessage(QString::fromStdString(written.message()), false, true);
+      ReportReopen(session, OpenPaycheckFile(session.data));
+      return;
+    }
+    loaded = LoadClientAt(session, main, client.dir);
+    LetEventsRun();
   }
-  SetHourglass(false);
+  // As Alt+N would: Configure opens the configuration window, where the
+  // employer name is selected so that typing replaces it.
+  if (QAction* configure = main.MenuItem(QStringLiteral("Configure")); loaded && configure && configure->isEnabled()) {
+    configure->trigger();
+    SelectEmployerName(session);
+  }
 }
 
 }  // namespace kevo::ui

@@ -31,12 +31,13 @@ void BackupDataCommand(OpenFrm& main, Session& session, std::string& lastTarget)
     LetEventsRun();
     if (answer.isEmpty()) return;
     const std::string chosen = answer.toStdString();
-    session.Busy = true;
-    SetHourglass(true);
-    const BackupResult result = BackupData(session.data, chosen);
-    LetEventsRun();
-    session.Busy = false;
-    SetHourglass(false);
+    BackupResult result;
+    {
+      const BusyGuard busy(session);
+      const Hourglass wait;
+      result = BackupData(session.data, chosen);
+      LetEventsRun();
+    }
     lastTarget = chosen;
     if (result.ok()) {
       main.statusBar()->showMessage(QStringLiteral("%1 data backed up to %2").arg(base, answer));

@@ -9,22 +9,27 @@
 #include "ui/app/open_frm.h"
 #include "ui/common/dialog_service.h"
 #include "ui/common/pointer.h"
+#include "ui/common/save_data.h"
 #include "ui/common/session.h"
 
 namespace kevo::ui {
 
 bool SaveBeforeSwitch(Session& session) {
-  SetHourglass(true);
-  const Status saved = SaveEmployees(session.data);
-  if (saved.ok()) return true;
-  const Status reopened = OpenPaycheckFile(session.data);
-  SetHourglass(false);
+  Status saved;
+  Status reopened;
+  {
+    const Hourglass wait;
+    saved = SaveEmployees(session.data);
+    if (saved.ok()) return true;
+    reopened = OpenPaycheckFile(session.data);
+  }
   session.dialogs->ShowMessage(QString::fromStdString(saved.message()), false, true);
-  if (!reopened.ok()) ShowLoadFailure(session, reopened);
+  ReportReopen(session, reopened);
   return false;
 }
 
 bool LoadClientAt(Session& session, OpenFrm& main, const std::string& dir) {
+  const Hourglass wait;  // a failure is told with the normal pointer
   const std::string previous = session.data.files.dir;
   session.data.files.dir = dir;
   if (LoadClientData(session, main)) {

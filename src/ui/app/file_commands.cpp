@@ -34,14 +34,13 @@ std::string HomeOrNothing() {
 
 void ChangeDataPathCommand(OpenFrm& main, Session& session) {
   auto* dialog = new ChangeD(session, DataPathDrives(ReadMounts(), HomeOrNothing()), [&main, &session](const std::string& dir) {
-    session.Busy = true;
-    SetHourglass(true);
-    if (SaveBeforeSwitch(session)) LoadClientAt(session, main, dir);
-    LetEventsRun();
-    session.Busy = false;
+    {
+      const BusyGuard busy(session);
+      if (SaveBeforeSwitch(session)) LoadClientAt(session, main, dir);
+      LetEventsRun();
+    }
     main.activateWindow();
     main.setFocus();
-    SetHourglass(false);
   });
   // The item stays disabled while the dialog is open, however it closes.
   QPointer<QAction> item = main.MenuItem(QStringLiteral("ChangePath"));
@@ -55,16 +54,10 @@ void ChangeDataPathCommand(OpenFrm& main, Session& session) {
 void AttachFileCommands(OpenFrm& main, Session& session) {
   // Each runs once the menu that chose it has closed: its questions and
   // long steps let events run, which must not happen inside the menu's own
-  // handling of the key or click. A command stopped by what the core threw
-  // leaves nothing waiting.
+  // handling of the key or click. What the core throws is shown.
   auto attach = [&main, &session](const char* item, std::function<void()> command) {
     main.SetCommand(QString::fromLatin1(item), [&main, &session, command = std::move(command)] {
-      QTimer::singleShot(0, &main, [&session, command] {
-        if (!RunCommand(session, command)) {
-          session.Busy = false;
-          SetHourglass(false);
-        }
-      });
+      QTimer::singleShot(0, &main, [&session, command] { RunCommand(session, command); });
     });
   };
   attach("NewYear", [&main, &session] { StartNewYearCommand(main, session); });

@@ -28,7 +28,7 @@ bool LoadClientData(Session& session, OpenFrm& main) {
 }
 
 void ShowLoadFailure(Session& session, const Status& loaded) {
-  SetHourglass(false);
+  const NormalPointer normal;
   Beep(session);
   // A file the data layer refuses (unreadable, over capacity) says so in
   // its own words; a held paycheck file is the usual case.

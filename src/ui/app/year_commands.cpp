@@ -6,6 +6,7 @@
 #include "ui/app/open_frm.h"
 #include "ui/common/dialog_service.h"
 #include "ui/common/pointer.h"
+#include "ui/common/save_data.h"
 #include "ui/common/session.h"
 
 namespace kevo::ui {
@@ -16,24 +17,22 @@ using YearMove = YearMoveResult (*)(PayrollData&, const LoadOptions&);
 
 void ChangeYear(OpenFrm& main, Session& session, const QString& question, YearMove move) {
   if (!session.dialogs->ShowMessage(question, true, true)) return;
-  SetHourglass(true);
-  session.Busy = true;
-  main.CloseOpenChild();  // an open employee window saves as it closes
-
-  const YearMoveResult result = move(session.data, ClientLoadOptions(session));
+  const BusyGuard busy(session);
+  YearMoveResult result;
+  {
+    const Hourglass wait;
+    main.CloseOpenChild();  // an open employee window saves as it closes
+    result = move(session.data, ClientLoadOptions(session));
+  }
   if (result.status.ok()) {
     main.SetMainTitle(session.data.Config.EmployerName1.Utf8());
   } else if (!result.began) {
-    SetHourglass(false);
     session.dialogs->ShowMessage(
         QStringLiteral("The year was not changed.\n") + QString::fromStdString(result.status.message()), false, true);
-    if (!session.data.PaycheckFile.IsOpen()) {
-      if (Status reopened = OpenPaycheckFile(session.data); !reopened.ok()) ShowLoadFailure(session, reopened);
-    }
+    if (!session.data.PaycheckFile.IsOpen()) ReportReopen(session, OpenPaycheckFile(session.data));
   } else {
     // The files have begun to move and the data in memory is the old year's:
     // nothing may be saved from it. The next start finishes the change.
-    SetHourglass(false);
     session.dialogs->ShowMessage(QStringLiteral("The change of year could not be finished now: ") +
                                      QString::fromStdString(result.status.message()) +
                                      QStringLiteral("\nThe program ends; the change is finished when it starts again."),
@@ -42,8 +41,6 @@ void ChangeYear(OpenFrm& main, Session& session, const QString& question, YearMo
     return;
   }
   LetEventsRun();
-  session.Busy = false;
-  SetHourglass(false);
 }
 
 }  // namespace

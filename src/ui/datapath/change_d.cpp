@@ -138,18 +138,24 @@ QTreeWidgetItem* ChangeD::AddDirectory(QTreeWidgetItem* parent, const std::strin
 
 void ChangeD::Expand(QTreeWidgetItem* item) {
   if (item->childCount() != 1 || item->child(0)->text(0) != QString::fromLatin1(kUnread)) return;
-  SetHourglass(true);
+  const Hourglass wait;
   delete item->takeChild(0);
   std::vector<std::string> names;
   const std::string path = item->data(0, kPathRole).toString().toStdString();
   if (Subdirectories(path, names)) {
     for (const std::string& name : names) AddDirectory(item, Join(path, name), name);
   }
-  SetHourglass(false);
 }
 
 void ChangeD::ShowDrive(const std::string& drive, const std::string& open) {
-  SetHourglass(true);
+  {
+    const Hourglass wait;
+    ListDrive(drive, open);
+  }
+  DirectoryHighlighted();
+}
+
+void ChangeD::ListDrive(const std::string& drive, const std::string& open) {
   shownDrive_ = drive;
   dirList_->clear();
   QTreeWidgetItem* item = AddDirectory(nullptr, drive, drive);
@@ -172,8 +178,6 @@ void ChangeD::ShowDrive(const std::string& drive, const std::string& open) {
   }
   dirList_->setCurrentItem(item);
   dirList_->scrollToItem(item);
-  SetHourglass(false);
-  DirectoryHighlighted();
 }
 
 void ChangeD::DriveChanged(int index) {

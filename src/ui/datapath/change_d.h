@@ -37,7 +37,9 @@ class ChangeD : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The tree of drive, opened down to `open`, and its line.
   void ShowDrive(const std::string& drive, const std::string& open);
+  void ListDrive(const std::string& drive, const std::string& open);
   void DriveChanged(int index);
   void DirectoryHighlighted();
   void Expand(QTreeWidgetItem* item);
