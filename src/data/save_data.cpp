@@ -23,8 +23,9 @@ Status SaveEmployees(PayrollData& data) {
 }
 
 Status SaveConfig(PayrollData& data) {
-  // Bytes past record 1 (the program never writes any) are kept as found.
-  std::vector<std::uint8_t> bytes(ConfigRecord::kSize);
+  // Bytes past record 1 (the program never writes any) are kept as found;
+  // a file that already holds the record is left as it is.
+  std::vector<std::uint8_t> found;
   RecordFile old;
   struct stat st {};
   if (::stat(data.files.Config().c_str(), &st) == 0) {
@@ -34,14 +35,15 @@ Status SaveConfig(PayrollData& data) {
       return s;
     }
     const auto length = old.Length();
-    if (length > static_cast<std::int64_t>(ConfigRecord::kSize)) {
-      bytes.resize(static_cast<std::size_t>(length));
-      if (Status s = old.Read(1, bytes, length); !s.ok()) return s;
-    }
+    found.resize(static_cast<std::size_t>(length));
+    if (Status s = old.Read(1, found, length); !s.ok()) return s;
     old.Close();
   }
+  std::vector<std::uint8_t> bytes = found;
+  if (bytes.size() < ConfigRecord::kSize) bytes.resize(ConfigRecord::kSize);
   const auto record = Encode(data.Config);
   std::copy(record.begin(), record.end(), bytes.begin());
+  if (bytes == found) return Status::Ok();
   if (Status s = ReplaceFile(data.files.Config(), bytes, *data.io); !s.ok()) {
     return {s.code(), "The configuration was not saved; the previous one is kept. " + s.message()};
   }
