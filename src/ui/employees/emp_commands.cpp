@@ -9,7 +9,7 @@
 #include "ui/common/session.h"
 #include "ui/common/dialog_service.h"
 #include "ui/employees/emp_frm.h"
-#include "ui/employees/emp_text_box.h"
+#include "ui/common/text_box.h"
 
 // The commands of the employee window: modes, browsing, Save, Delete, Find.
 

@@ -7,7 +7,7 @@
 #include "money/number_input.h"
 #include "ui/common/session.h"
 #include "ui/employees/emp_frm.h"
-#include "ui/employees/emp_text_box.h"
+#include "ui/common/text_box.h"
 
 // Between the controls and an EmployeeRecord.
 
@@ -34,7 +34,7 @@ QString General(float value) { return QString::fromStdString(GeneralNumber(value
 }  // namespace
 
 void EmpFrm::ClearForNewEmployee() {
-  for (EmpTextBox* box : text_)
+  for (TextBox* box : text_)
     if (box != nullptr) box->clear();
   for (QCheckBox* box : {check1_, check2_, check3_, salariedCk_, eicCk_, spouseEicCk_}) box->setChecked(false);
   adding_ = true;

@@ -18,7 +18,8 @@ class QScrollBar;
 namespace kevo::ui {
 
 struct Session;
-class EmpTextBox;
+class TextBox;
+class WorkingWindowFrame;
 
 // The employee window: one employee of the table at a time, browsed with the
 // scroll bar, added, changed, deleted and found; a quarter- and
@@ -64,17 +65,15 @@ class EmpFrm : public QWidget {
   std::optional<EmployeeTotals> ComputeEmployeeTotals();
   void HideTotals();
   void SetOuterHeight(int twips);
-  void FocusNext(bool forward);
   void ReportFailure(const QString& what, const QString& message);
 
-  // Keys and focus of single controls.
-  bool FilterKey(QWidget* control, QKeyEvent* key);
+  // Focus and mouse of single controls.
   void Text1LostFocus();
   void Text3LostFocus();
-  void SetStateTabIndex(int tabIndex);
   void CaptionReleased(const QString& label);
 
   Session& session_;
+  WorkingWindowFrame* frame_ = nullptr;
   bool adding_ = false;
   bool eicEnabled_ = false;
   bool suppressScroll_ = false;  // while set, scroll bar changes show nothing
@@ -85,7 +84,7 @@ class EmpFrm : public QWidget {
   std::array<Currency, 9> yearTotals_{};
   QString totalsName_;
 
-  std::array<EmpTextBox*, 15> text_{};  // Text1..Text14 by number; 0 and 13 unused
+  std::array<TextBox*, 15> text_{};  // Text1..Text14 by number; 0 and 13 unused
   QCheckBox* check1_ = nullptr;
   QCheckBox* check2_ = nullptr;
   QCheckBox* check3_ = nullptr;
@@ -102,12 +101,6 @@ class EmpFrm : public QWidget {
   QScrollBar* vScroll1_ = nullptr;
   QLabel* label1_ = nullptr;
   std::vector<QWidget*> eicShown_;  // the EIC boxes and their captions
-
-  struct TabStop {
-    int tabIndex;
-    QWidget* control;
-  };
-  std::vector<TabStop> tabOrder_;
 };
 
 // What the main window's Employees command opens.
