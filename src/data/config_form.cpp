@@ -35,6 +35,10 @@ bool NoLimitWord(std::string_view text) {
   return first != std::string_view::npos && (text[first] == 'n' || text[first] == 'N');
 }
 
+bool SameWidth(Printer& printer, const char* a, const char* b) {
+  return std::abs(printer.TextWidth(a) - printer.TextWidth(b)) < kFixedPitchTolerance;
+}
+
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool SortsBefore(const std::string& a, const std::string& b) {
@@ -129,7 +133,7 @@ PrinterFontList FixedPitchFonts(Printer& printer, int printerFont) {
   for (const std::string& name : fonts) {
     if (name.find("CPI") != std::string::npos) continue;
     if (!printer.SetFont(name, kProbePoints, false, false)) continue;
-    if (std::abs(printer.TextWidth("0") - printer.TextWidth("1")) < kFixedPitchTolerance) list.names.push_back(name);
+    if (SameWidth(printer, "0", "1") && SameWidth(printer, "i", "W")) list.names.push_back(name);
   }
   std::stable_sort(list.names.begin(), list.names.end(), SortsBefore);
   if (known) {

@@ -82,7 +82,8 @@ std::string PercentText(float percent);
 // The fixed-pitch fonts of the printer, for the font box: each font of
 // the printer's list is set at 10 points, and it is kept when the widths of
 // "0" and "1" differ by less than 5 twips and its name does not hold
-// "CPI"; a font the printer cannot set is skipped. Sorted alphabetically
+// "CPI"; a font the printer cannot set is skipped. Most proportional fonts
+// have digits of one width, so "i" and "W" must be as close as the digits. Sorted alphabetically
 // without regard to case; selected is the entry of the font at position
 // printerFont of the printer's list, -1 when that font is not among them.
 struct PrinterFontList {

@@ -6,6 +6,28 @@
 
 namespace kevo {
 
+namespace {
+
+// Whether the file at path exists and holds exactly these bytes; a file
+// that exists but cannot be read is an error.
+Status FileHolds(const std::string& path, const std::vector<std::uint8_t>& bytes, FileIo& io, bool& holds) {
+  holds = false;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return Status::Ok();
+  RecordFile file;
+  if (Status s = RecordFile::Open(path, 1, RecordFile::Access::kReadOnly, RecordFile::Lock::kNone, false, file, io);
+      !s.ok()) {
+    return s;
+  }
+  if (file.Length() != static_cast<std::int64_t>(bytes.size())) return Status::Ok();
+  std::vector<std::uint8_t> found(bytes.size());
+  if (Status s = file.Read(1, found, file.Length()); !s.ok()) return s;
+  holds = found == bytes;
+  return Status::Ok();
+}
+
+}  // namespace
+
 Status SaveEmployees(PayrollData& data) {
   // Every open data file is closed, the paycheck file with its lock.
   Status closed = data.PaycheckFile.Close();
@@ -23,9 +45,8 @@ Status SaveEmployees(PayrollData& data) {
 }
 
 Status SaveConfig(PayrollData& data) {
-  // Bytes past record 1 (the program never writes any) are kept as found;
-  // a file that already holds the record is left as it is.
-  std::vector<std::uint8_t> found;
+  // Bytes past record 1 (the program never writes any) are kept as found.
+  std::vector<std::uint8_t> bytes(ConfigRecord::kSize);
   RecordFile old;
   struct stat st {};
   if (::stat(data.files.Config().c_str(), &st) == 0) {
@@ -35,16 +56,20 @@ Status SaveConfig(PayrollData& data) {
       return s;
     }
     const auto length = old.Length();
-    found.resize(static_cast<std::size_t>(length));
-    if (Status s = old.Read(1, found, length); !s.ok()) return s;
+    if (length > static_cast<std::int64_t>(ConfigRecord::kSize)) {
+      bytes.resize(static_cast<std::size_t>(length));
+      if (Status s = old.Read(1, bytes, length); !s.ok()) return s;
+    }
     old.Close();
   }
-  std::vector<std::uint8_t> bytes = found;
-  if (bytes.size() < ConfigRecord::kSize) bytes.resize(ConfigRecord::kSize);
   const auto record = Encode(data.Config);
   std::copy(record.begin(), record.end(), bytes.begin());
-  if (bytes == found) return Status::Ok();
-  if (Status s = ReplaceFile(data.files.Config(), bytes, *data.io); !s.ok()) {
+  // Storing the same record again leaves the file as it is.
+  bool unchanged = false;
+  Status s = FileHolds(data.files.Config(), bytes, *data.io, unchanged);
+  if (s.ok() && unchanged) return s;
+  if (s.ok()) s = ReplaceFile(data.files.Config(), bytes, *data.io);
+  if (!s.ok()) {
     return {s.code(), "The configuration was not saved; the previous one is kept. " + s.message()};
   }
   return Status::Ok();

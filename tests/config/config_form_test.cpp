@@ -220,19 +220,24 @@ class ProbePrinter : public RecordingPrinter {
     probed.emplace_back(name, points);
     return RecordingPrinter::SetFont(name, points, bold, italic);
   }
+  // "i" and "W" are as wide as "0" unless the letters are given.
   int TextWidth(const std::string& text) override {
     const auto [zero, one] = widths_.at(font());
-    return text == "0" ? zero : text == "1" ? one : 0;
+    if (text == "1") return one;
+    if (letters.contains(font()) && (text == "i" || text == "W"))
+      return text == "i" ? letters.at(font()).first : letters.at(font()).second;
+    return zero;
   }
   std::vector<std::pair<std::string, double>> probed;
+  std::map<std::string, std::pair<int, int>> letters;
 
  private:
   std::map<std::string, std::pair<int, int>> widths_;
 };
 
-TEST(FixedPitchFonts, KeepsFontsWhoseDigitsAreWithinFiveTwips) {
+TEST(FixedPitchFonts, KeepsFontsWhoseDigitsAndLettersAreWithinFiveTwips) {
   ProbePrinter printer({"Arial", "Liberation Mono", "Courier New", "Line Printer 16.6 CPI", "andale Mono",
-                        "Nearly Fixed", "Just Not Fixed", "Broken Mono", "Narrow One"},
+                        "Nearly Fixed", "Just Not Fixed", "Broken Mono", "Narrow One", "Tabular Digits"},
                        {{"Arial", {111, 55}},
                         {"Liberation Mono", {120, 120}},
                         {"Courier New", {120, 120}},
@@ -240,7 +245,9 @@ TEST(FixedPitchFonts, KeepsFontsWhoseDigitsAreWithinFiveTwips) {
                         {"andale Mono", {120, 120}},
                         {"Nearly Fixed", {120, 116}},
                         {"Just Not Fixed", {120, 125}},
-                        {"Narrow One", {100, 104}}});
+                        {"Narrow One", {100, 104}},
+                        {"Tabular Digits", {111, 111}}});
+  printer.letters = {{"Tabular Digits", {44, 189}}, {"Narrow One", {102, 98}}};
   PrinterFontList list = FixedPitchFonts(printer, 2);  // Courier New
   EXPECT_EQ(list.names,
             (std::vector<std::string>{"andale Mono", "Courier New", "Liberation Mono", "Narrow One", "Nearly Fixed"}));

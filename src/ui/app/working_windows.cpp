@@ -1,11 +1,15 @@
 #include "ui/app/working_windows.h"
 
+#include "ui/config/cfg_frm.h"
 #include "ui/employees/emp_frm.h"
 
 namespace kevo::ui {
 
 void AttachWorkingWindows(OpenFrm& main, Session& session) {
   main.SetWindowCommand("Employees", [&session] { return MakeEmployeeWindow(session); });
+  main.SetWindowCommand("Configure", [&session, &main] {
+    return MakeConfigWindow(session, [&main](const std::string& name) { main.SetMainTitle(name); });
+  });
 }
 
 }  // namespace kevo::ui
