@@ -18,8 +18,9 @@ struct CommandEntry {
 
 constexpr CommandEntry kCommands[] = {
     {"dump", kevo::cli::RunDump, "dump DIR"},
-    {"sample", kevo::cli::RunSample, "sample DIR"},
+    {"sample", kevo::cli::RunSample, "sample [DIR]"},
     {"compute", kevo::cli::RunCompute, "compute DIR --ssn SSN --date YYYY-MM-DD [--hours H ...] [--store]"},
+    {"where", kevo::cli::RunWhere, "where sample|clients"},
 };
 
 int Usage() {
@@ -27,6 +28,15 @@ int Usage() {
   for (const auto& c : kCommands) std::cerr << " '" << c.usage << "'";
   std::cerr << "\n";
   return kevo::cli::kExitUsage;
+}
+
+int Help() {
+  std::cout << "usage: kevo-cli [--name NAME] COMMAND ...\n"
+               "       kevo-cli --help | --version\n"
+               "commands:\n";
+  for (const auto& c : kCommands) std::cout << "  kevo-cli " << c.usage << "\n";
+  std::cout << "See kevo-cli(1).\n" << std::flush;
+  return std::cout ? kevo::cli::kExitOk : kevo::cli::kExitFailure;
 }
 
 }  // namespace
@@ -49,6 +59,11 @@ int main(int argc, char** argv) {
     }
   }
   if (args.empty()) return Usage();
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) return Help();
+  if (args.size() == 1 && args[0] == "--version") {
+    std::cout << "kevo-cli (Corvane payroll) " << KEVO_VERSION << "\n" << std::flush;
+    return std::cout ? kevo::cli::kExitOk : kevo::cli::kExitFailure;
+  }
   for (const auto& c : kCommands) {
     if (args[0] == c.name) {
       args.erase(args.begin());

@@ -6,6 +6,7 @@
 #include "data/payroll_data.h"
 #include "money/day_number.h"
 #include "payroll/new_paycheck.h"
+#include "platform/locations.h"
 
 namespace kevo::cli {
 
@@ -83,14 +84,16 @@ Status WriteSampleQuarter(PayrollData& data) {
 }  // namespace
 
 int RunSample(const std::vector<std::string>& args, const CommonOptions& common) {
-  if (args.size() != 1) {
-    std::cerr << "usage: kevo-cli sample DIR\n";
+  if (args.size() > 1) {
+    std::cerr << "usage: kevo-cli sample [DIR]\n";
     return kExitUsage;
   }
+  // Without DIR, the sample goes where the program keeps it.
+  const std::string dir = args.empty() ? SampleClientDirectory() : args[0];
   std::error_code ec;
-  std::filesystem::create_directories(args[0], ec);
+  std::filesystem::create_directories(dir, ec);
   PayrollData data;
-  if (int rc = OpenDataDirectory(args[0], common, data); rc != kExitOk) return rc;
+  if (int rc = OpenDataDirectory(dir, common, data); rc != kExitOk) return rc;
   // A sample never overwrites a real client.
   for (const std::string& file : {data.files.Employees(), data.files.Paychecks(), data.files.Config()}) {
     if (std::filesystem::exists(file, ec)) {
@@ -126,7 +129,7 @@ int RunSample(const std::vector<std::string>& args, const CommonOptions& common)
   if (Status s = SaveEmployees(data); !s.ok()) return ReportFailure(s);
   if (Status s = OpenPaycheckFile(data); !s.ok()) return ReportFailure(s);
   if (Status s = WriteSampleQuarter(data); !s.ok()) return ReportFailure(s);
-  std::cout << "Sample client written to " << args[0] << "\n";
+  std::cout << "Sample client written to " << dir << "\n";
   return kExitOk;
 }
 
