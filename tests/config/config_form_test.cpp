@@ -9,37 +9,15 @@
 
 #include "payroll/fica_rows.h"
 #include "platform/recording_printer.h"
+#include "support/data_builders.h"
 
 namespace kevo {
 namespace {
 
 const std::vector<std::string> kFonts = {"Arial", "Courier New", "Liberation Mono", "Courier New"};
 
-// A configuration with every field set to something other than its zero.
-ConfigRecord Sample() {
-  ConfigRecord c = ZeroRecord<ConfigRecord>();
-  c.EmployerName1.Set("ACME PLUMBING");
-  c.EmployerName2.Set("A DIVISION OF ACME");
-  c.EmployerAddress.Set("12 Water St");
-  c.EmployerCityStateZip.Set("Anytown, OH 43210");
-  c.FederalId.Set("31-1234567");
-  c.StateId.Set("OH 998877");
-  c.PayPeriods = 52;
-  c.OtherIncomeType = {3, 11, 12, 0};
-  c.DeductionType = {2, 9, 5, 10};
-  c.DeductionLimit = {ConfigRecord::kNoLimit, 7000.0f, 1000000.0f, 12.5f};
-  c.DeductionPercent = {0.0f, 1.5f, 0.125f, 3.4f};
-  c.LedgerTaxName = {FixedText<7>("FUTA"), FixedText<7>("SUTA"), FixedText<7>("WKCOMP"), FixedText<7>("")};
-  c.LedgerTaxLimit = {7000.0f, 8500.0f, ConfigRecord::kNoLimit, 0.0f};
-  c.LedgerTaxPercent = {0.8f, 2.7f, 1.25f, 0.0f};
-  c.CheckType = 5;
-  c.OvertimeAsExcess = 1;
-  c.PrinterFont = 2;
-  return c;
-}
-
 TEST(ShowConfig, FieldsOfARecord) {
-  const ConfigFields f = ShowConfig(Sample(), kFonts);
+  const ConfigFields f = ShowConfig(test::SampleConfig(), kFonts);
   EXPECT_EQ(f.employer, (std::array<std::string, 6>{"ACME PLUMBING", "A DIVISION OF ACME", "12 Water St",
                                                     "Anytown, OH 43210", "31-1234567", "OH 998877"}));
   EXPECT_EQ(f.payPeriod, 1);  // "Weekly"
@@ -56,7 +34,7 @@ TEST(ShowConfig, FieldsOfARecord) {
 }
 
 TEST(ShowConfig, StoredValuesOutsideTheListsSelectNothing) {
-  ConfigRecord c = Sample();
+  ConfigRecord c = test::SampleConfig();
   c.DeductionType = {-1, 11, 0, 10};
   c.OtherIncomeType = {13, -2, 0, 0};
   c.CheckType = 6;
@@ -116,14 +94,14 @@ TEST(Percents, TwoDecimalsAndAThirdWhenPresent) {
 }
 
 TEST(StoreConfig, EveryFieldRoundTrips) {
-  const ConfigRecord sample = Sample();
+  const ConfigRecord sample = test::SampleConfig();
   ConfigRecord into = ZeroRecord<ConfigRecord>();
   StoreConfig(ShowConfig(sample, kFonts), kFonts, into);
   EXPECT_EQ(Encode(into), Encode(sample));
 }
 
 TEST(StoreConfig, RulesOfTheFields) {
-  ConfigFields f = ShowConfig(Sample(), kFonts);
+  ConfigFields f = ShowConfig(test::SampleConfig(), kFonts);
   f.employer[0] = "ACME PLUMBING AND HEATING SUPPLY COMPANY";  // 40 characters
   f.employer[4] = "31-1234567-0001-22";
   f.ledgerTaxName[1] = "STATE UNEM";                            // ten characters
@@ -135,7 +113,7 @@ TEST(StoreConfig, RulesOfTheFields) {
   f.otherIncomeType[2] = -1;
   f.checkType = -1;
   f.overtimeAsExcess = false;
-  ConfigRecord c = Sample();
+  ConfigRecord c = test::SampleConfig();
   StoreConfig(f, kFonts, c);
   EXPECT_EQ(c.EmployerName1.Str(), "ACME PLUMBING AND HEATING SUPPLY");
   EXPECT_EQ(c.FederalId.Str(), "31-1234567-0001");
@@ -151,14 +129,14 @@ TEST(StoreConfig, RulesOfTheFields) {
 }
 
 TEST(StoreConfig, ThirteenPayPeriodsComeBackAsTwentySix) {
-  ConfigRecord c = Sample();
+  ConfigRecord c = test::SampleConfig();
   c.PayPeriods = 13;
   StoreConfig(ShowConfig(c, kFonts), kFonts, c);
   EXPECT_EQ(c.PayPeriods, 26);
 }
 
 TEST(StoreConfig, ReservedBytesAndTheFourthIncomeSlotAreKept) {
-  ConfigRecord c = Sample();
+  ConfigRecord c = test::SampleConfig();
   c.Reserved1 = 7;
   c.Reserved2.Set("kept");
   c.Reserved3 = -9;
@@ -174,7 +152,7 @@ TEST(StoreConfig, ReservedBytesAndTheFourthIncomeSlotAreKept) {
 // shown form has fewer digits than the stored one must not be rounded by
 // that alone, while a typed number is read as typed.
 TEST(StoreConfig, AnUntouchedNumberKeepsItsStoredValue) {
-  ConfigRecord c = Sample();
+  ConfigRecord c = test::SampleConfig();
   c.DeductionPercent[1] = 1.0626f;  // shown 1.063
   c.LedgerTaxLimit[1] = 5000000.0f;  // shown none
   c.DeductionLimit[3] = 0.000015f;
@@ -198,13 +176,13 @@ TEST(StoreConfig, PrinterFontIsTheLastPositionOfTheName) {
   const std::pair<const char*, std::int16_t> cases[] = {
       {"Courier New", 3}, {"Liberation Mono", 2}, {"Arial", 0}, {"courier new", 0}, {"", 0}, {"Gone", 0}};
   for (auto [name, position] : cases) {
-    ConfigRecord c = Sample();
+    ConfigRecord c = test::SampleConfig();
     ConfigFields f = ShowConfig(c, kFonts);
     f.printerFont = name;
     StoreConfig(f, kFonts, c);
     EXPECT_EQ(c.PrinterFont, position) << name;
   }
-  ConfigRecord c = Sample();
+  ConfigRecord c = test::SampleConfig();
   StoreConfig(ShowConfig(c, {}), {}, c);  // a printer without fonts
   EXPECT_EQ(c.PrinterFont, 0);
 }

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/app_fixture.h"
+#include "gui/main_window_fixture.h"
 #include "support/data_builders.h"
 #include "ui/app/open_frm.h"
 #include "ui/app/working_windows.h"
@@ -24,29 +24,14 @@ namespace kevo::ui::testing {
 
 // The configuration window opened through the main window's Configure
 // command (Alt+N) on a client directory the test fills first.
-class ConfigTest : public AppTest {
+class ConfigTest : public MainWindowTest {
  protected:
-  ~ConfigTest() override {
-    main_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
-  std::string File(const char* name) const { return DataPath(name).toStdString(); }
-  void WriteConfig(const ConfigRecord& config) { test::WriteRecords(File("KEVO.CFG"), std::vector{config}); }
-
-  // Loads the directory and shows the main window, no working window yet.
-  void Start() {
-    ASSERT_TRUE(LoadData(session.data).ok());
-    session.Busy = false;
-    main_ = std::make_unique<OpenFrm>(session);
-    AttachWorkingWindows(*main_, session);
-    main_->show();
-    main_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main_.get()));
-  }
-  // Start, then Alt+N: the window is then the active child.
+  // The main window, then Alt+N: the window is then the active child.
   void Open() {
-    Start();
+    StartMain();
+    PressConfigure();
+  }
+  void PressConfigure() {
     QTest::keyClick(main_.get(), Qt::Key_N, Qt::AltModifier);
     cfg = main_->findChild<CfgFrm*>();
     ASSERT_NE(cfg, nullptr);
@@ -101,7 +86,7 @@ class ConfigTest : public AppTest {
   // The configuration file as the data layer reads it. The paycheck lock
   // is let go first so that a second reader can open the directory.
   ConfigRecord Stored() {
-    session.data.PaycheckFile.Close();
+    EXPECT_TRUE(session.data.PaycheckFile.Close().ok());
     PayrollData fresh;
     fresh.files = session.data.files;
     LoadOptions options;
@@ -110,7 +95,6 @@ class ConfigTest : public AppTest {
     return fresh.Config;
   }
 
-  std::unique_ptr<OpenFrm> main_;
   CfgFrm* cfg = nullptr;
 };
 

@@ -10,27 +10,6 @@ namespace {
 using kevo::testing::FaultFileIo;
 using kevo::testing::FileCall;
 
-ConfigRecord Sample() {
-  ConfigRecord c = ZeroRecord<ConfigRecord>();
-  c.EmployerName1.Set("ACME PLUMBING");
-  c.EmployerName2.Set("A DIVISION OF ACME");
-  c.EmployerAddress.Set("12 Water St");
-  c.EmployerCityStateZip.Set("Anytown, OH 43210");
-  c.FederalId.Set("31-1234567");
-  c.StateId.Set("OH 998877");
-  c.PayPeriods = 24;
-  c.OtherIncomeType = {3, 11, 0, 0};
-  c.DeductionType = {2, 9, 0, 10};
-  c.DeductionLimit = {ConfigRecord::kNoLimit, 7000.0f, 0.0f, 0.0f};
-  c.DeductionPercent = {0.0f, 1.5f, 0.125f, 0.0f};
-  c.LedgerTaxName = {FixedText<7>("FUTA"), FixedText<7>("SUTA"), FixedText<7>(""), FixedText<7>("")};
-  c.LedgerTaxLimit = {7000.0f, 8500.0f, 0.0f, 0.0f};
-  c.LedgerTaxPercent = {0.8f, 2.7f, 0.0f, 0.0f};
-  c.CheckType = 4;
-  c.OvertimeAsExcess = 1;
-  return c;
-}
-
 ino_t InodeOf(const std::string& path) {
   struct stat st {};
   EXPECT_EQ(::stat(path.c_str(), &st), 0);
@@ -48,13 +27,13 @@ class CountingIo : public FileIo {
 };
 
 TEST_F(ConfigTest, ARecordIsShownAndStoredBackUnchanged) {
-  WriteConfig(Sample());
+  WriteConfig(test::SampleConfig());
   const auto before = test::ReadBytes(File("KEVO.CFG"));
   const ino_t inode = InodeOf(File("KEVO.CFG"));
   Open();
   EXPECT_EQ(Box("Txt1")->text(), "ACME PLUMBING");
   EXPECT_EQ(Box("Txt6")->text(), "OH 998877");
-  EXPECT_EQ(List("CboPeriod")->currentText(), "Twice a Month");
+  EXPECT_EQ(List("CboPeriod")->currentText(), "Weekly");
   EXPECT_EQ(List("Cbo1_1")->currentText(), "NYC WH");
   EXPECT_EQ(List("Cbo1_3")->currentText(), "Adv EIC");
   EXPECT_EQ(Box("Txt8_0")->text(), "none");
@@ -64,10 +43,10 @@ TEST_F(ConfigTest, ARecordIsShownAndStoredBackUnchanged) {
   EXPECT_EQ(Box("Txt10_1")->text(), "SUTA");
   EXPECT_EQ(Box("Txt12_0")->text(), "0.80");
   EXPECT_EQ(List("LstOth_1")->currentText(), "Tips Decl");
-  EXPECT_EQ(List("LstOth_2")->currentText(), "{not used}");
-  EXPECT_EQ(List("CkTypeBox")->currentText(), "9039");
+  EXPECT_EQ(List("LstOth_2")->currentText(), "Vacation");
+  EXPECT_EQ(List("CkTypeBox")->currentText(), "9215");
   EXPECT_TRUE(Ctl<QCheckBox>("Ck1")->isChecked());
-  EXPECT_EQ(List("CboFont")->currentText(), "Arial");  // position 0 of the recording printer
+  EXPECT_EQ(List("CboFont")->currentText(), "Times New Roman");  // position 2 of the recording printer
 
   Cancel();
   // Nothing changed, so the file was not even replaced.
@@ -76,7 +55,7 @@ TEST_F(ConfigTest, ARecordIsShownAndStoredBackUnchanged) {
 }
 
 TEST_F(ConfigTest, EveryFieldTypedIsStored) {
-  WriteConfig(Sample());
+  WriteConfig(test::SampleConfig());
   Open();
   const std::pair<const char*, const char*> typed[] = {
       {"Txt1", "BAKER TOOL"},   {"Txt2", "AND DIE"},      {"Txt3", "4 Mill Rd"},   {"Txt4", "Erie, PA 16501"},
@@ -127,7 +106,7 @@ TEST_F(ConfigTest, EveryFieldTypedIsStored) {
 }
 
 TEST_F(ConfigTest, NoneInAnyCaseAndLargeLimitsMeanNoLimitButAMillionIsAMillion) {
-  WriteConfig(Sample());
+  WriteConfig(test::SampleConfig());
   Open();
   TabTo("Txt8_0");
   Type("none");
@@ -154,15 +133,13 @@ TEST_F(ConfigTest, NoneInAnyCaseAndLargeLimitsMeanNoLimitButAMillionIsAMillion) 
   EXPECT_EQ(c.LedgerTaxLimit[0], 1000000.0f);
   EXPECT_EQ(c.LedgerTaxLimit[1], 1e30f);
 
-  QTest::keyClick(main_.get(), Qt::Key_N, Qt::AltModifier);
-  cfg = main_->findChild<CfgFrm*>();
-  ASSERT_NE(cfg, nullptr);
+  PressConfigure();
   for (const char* box : {"Txt8_0", "Txt8_1", "Txt8_2", "Txt8_3", "Txt11_1"}) EXPECT_EQ(Box(box)->text(), "none");
   EXPECT_EQ(Box("Txt11_0")->text(), "1000000");
 }
 
 TEST_F(ConfigTest, ThirteenPayPeriodsShowAsEveryTwoWeeksAndAreStoredAsTwentySix) {
-  ConfigRecord c = Sample();
+  ConfigRecord c = test::SampleConfig();
   c.PayPeriods = 13;
   WriteConfig(c);
   Open();
@@ -172,7 +149,7 @@ TEST_F(ConfigTest, ThirteenPayPeriodsShowAsEveryTwoWeeksAndAreStoredAsTwentySix)
 }
 
 TEST_F(ConfigTest, ATenCharacterLedgerTaxNameIsStoredAsItsFirstSeven) {
-  WriteConfig(Sample());
+  WriteConfig(test::SampleConfig());
   Open();
   TabTo("Txt10_2");
   Type("STATE UNEM");
@@ -182,7 +159,7 @@ TEST_F(ConfigTest, ATenCharacterLedgerTaxNameIsStoredAsItsFirstSeven) {
 }
 
 TEST_F(ConfigTest, CancelAfterANameChangeStoresItAndTheTitleShowsIt) {
-  WriteConfig(Sample());
+  WriteConfig(test::SampleConfig());
   Open();
   Box("Txt1")->selectAll();
   Type("B");
@@ -197,13 +174,11 @@ TEST_F(ConfigTest, CancelAfterANameChangeStoresItAndTheTitleShowsIt) {
 }
 
 TEST_F(ConfigTest, SaveWritesTheFileOnceThoughItStoresTwice) {
-  WriteConfig(Sample());
-  Start();
+  WriteConfig(test::SampleConfig());
+  StartMain();
   CountingIo io;
   session.data.io = &io;
-  QTest::keyClick(main_.get(), Qt::Key_N, Qt::AltModifier);
-  cfg = main_->findChild<CfgFrm*>();
-  ASSERT_NE(cfg, nullptr);
+  PressConfigure();
   Fill("Txt2", "AND SONS");
   Click("CmdSave");
   EXPECT_EQ(io.renames, 1);
@@ -212,14 +187,12 @@ TEST_F(ConfigTest, SaveWritesTheFileOnceThoughItStoresTwice) {
 }
 
 TEST_F(ConfigTest, AFailedWriteIsShownWithItsReasonAndKeepsTheOldFile) {
-  WriteConfig(Sample());
+  WriteConfig(test::SampleConfig());
   const auto before = test::ReadBytes(File("KEVO.CFG"));
-  Start();
+  StartMain();
   FaultFileIo io;
   session.data.io = &io;
-  QTest::keyClick(main_.get(), Qt::Key_N, Qt::AltModifier);
-  cfg = main_->findChild<CfgFrm*>();
-  ASSERT_NE(cfg, nullptr);
+  PressConfigure();
   Fill("Txt1", "BAKER TOOL");
 
   // Save: the window stays open with the edits.
@@ -243,9 +216,7 @@ TEST_F(ConfigTest, AFailedWriteIsShownWithItsReasonAndKeepsTheOldFile) {
   session.data.io = &FileIo::System();
 
   // The next opening stores what the run went on with.
-  QTest::keyClick(main_.get(), Qt::Key_N, Qt::AltModifier);
-  cfg = main_->findChild<CfgFrm*>();
-  ASSERT_NE(cfg, nullptr);
+  PressConfigure();
   EXPECT_EQ(Box("Txt1")->text(), "BAKER TOOL");
   Cancel();
   EXPECT_EQ(Stored().EmployerName1.Str(), "BAKER TOOL");

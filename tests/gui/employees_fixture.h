@@ -18,7 +18,7 @@
 #include <memory>
 #include <vector>
 
-#include "gui/app_fixture.h"
+#include "gui/main_window_fixture.h"
 #include "support/cli_run.h"
 #include "support/data_builders.h"
 #include "support/temp_dir.h"
@@ -33,29 +33,16 @@ using test::WriteRecords;
 
 // The employee window opened through the main window's Employees command
 // on a client directory the test fills first.
-class EmployeesTest : public AppTest {
+class EmployeesTest : public MainWindowTest {
  protected:
-  ~EmployeesTest() override {
-    main_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
-  std::string File(const char* name) const { return DataPath(name).toStdString(); }
   void WriteEmployees(const std::vector<EmployeeRecord>& employees) {
     WriteRecords(File("KEVO.EMP"), employees);
   }
   void WriteChecks(const std::vector<PaycheckRecord>& checks) { WriteRecords(File("KEVO.PRC"), checks); }
-  void WriteConfig(const ConfigRecord& config) { WriteRecords(File("KEVO.CFG"), std::vector{config}); }
 
   // Loads the directory and opens the window; it is then the active child.
   void Open() {
-    ASSERT_TRUE(LoadData(session.data).ok());
-    session.Busy = false;
-    main_ = std::make_unique<OpenFrm>(session);
-    AttachWorkingWindows(*main_, session);
-    main_->show();
-    main_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main_.get()));
+    StartMain();
     main_->MenuItem("Employees")->trigger();
     emp = main_->findChild<EmpFrm*>();
     ASSERT_NE(emp, nullptr);
@@ -140,7 +127,6 @@ class EmployeesTest : public AppTest {
 
   const EmployeeRecord& Row(int i) const { return session.data.EmployeeTable(i); }
 
-  std::unique_ptr<OpenFrm> main_;
   EmpFrm* emp = nullptr;
 };
 

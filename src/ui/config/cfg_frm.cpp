@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPushButton>
 
@@ -23,7 +22,7 @@
 #include "ui/common/working_window.h"
 #include "ui/config/cfg_layout.h"
 #include "ui/config/font_box.h"
-#include "ui/dialogs/design_font.h"
+#include "ui/dialogs/working_window_design.h"
 #include "ui/dialogs/show_calculator.h"
 
 namespace kevo::ui {
@@ -31,11 +30,11 @@ namespace kevo::ui {
 namespace {
 
 QRect Rect(const cfg::Place& p) { return PxRect(p.left, p.top, p.width, p.height); }
-// Row i of a control array whose row 0 stands at p.
-QRect RowRect(const cfg::Place& p, int i, int step = cfg::kRowStep) {
-  return PxRect(p.left, p.top + step * i, p.width, p.height);
+// Row i of a control array.
+QRect RowRect(const cfg::ArrayLayout& a, int i) {
+  return PxRect(a.row0.left, a.row0.top + cfg::kRowStep * i, a.row0.width, a.row0.height);
 }
-QString Name(const char* array, int i) { return QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(i); }
+QString RowName(const cfg::ArrayLayout& a, int i) { return QStringLiteral("%1_%2").arg(QLatin1String(a.name)).arg(i); }
 
 template <std::size_t N>
 void Fill(QComboBox* list, const std::array<std::string_view, N>& entries) {
@@ -48,121 +47,112 @@ QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
 CfgFrm::CfgFrm(Session& session, MainTitle setMainTitle, QWidget* parent)
     : QWidget(parent), session_(session), setMainTitle_(std::move(setMainTitle)) {
-  setObjectName(QStringLiteral("CfgFrm"));
-  setWindowTitle(QLatin1String(cfg::kCaption));
-  setAttribute(Qt::WA_DeleteOnClose);
-  setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25, false));
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(192, 192, 192));  // light gray
-  setPalette(pal);
-  setAutoFillBackground(true);
-  SetHelpContext(this, cfg::kHelpContext);
-  SetChildGeometry(this, cfg::kLeft, 0, cfg::kWidth, cfg::kHeight);
+  DesignWorkingWindow(this, "CfgFrm", QLatin1String(cfg::kCaption), cfg::kHelpContext, cfg::kLeft, cfg::kWidth,
+                      cfg::kHeight);
   frame_ = new WorkingWindowFrame(session_, this, ShowCalculator);
   Build();
   Load();
   employer_[0]->setFocus();
 }
 
-TextBox* CfgFrm::AddTextBox(QWidget* owner, const QString& name, QRect place, int tabIndex, int maxLength, int help) {
-  auto* box = new TextBox(owner);
-  box->setObjectName(name);
-  box->setGeometry(place);
-  if (maxLength > 0) box->setMaxLength(maxLength);
-  SetHelpContext(box, help);
-  frame_->AddTabStop(tabIndex, box);
+QWidget* CfgFrm::OwnerOf(cfg::Frame frame) {
+  switch (frame) {
+    case cfg::Frame::kFr1: return fr1_;
+    case cfg::Frame::kFr2: return fr2_;
+    case cfg::Frame::kNone: break;
+  }
+  return this;
+}
+
+void CfgFrm::Put(QWidget* control, const QString& name, QRect place, int tabIndex, int help) {
+  control->setObjectName(name);
+  control->setGeometry(place);
+  if (help != 0) SetHelpContext(control, help);
+  if (tabIndex >= 0) frame_->AddTabStop(tabIndex, control);
+}
+
+TextBox* CfgFrm::AddTextBox(const cfg::ControlLayout& c) {
+  auto* box = new TextBox(this);
+  if (c.maxLength > 0) box->setMaxLength(c.maxLength);
+  Put(box, QLatin1String(c.name), Rect(c.place), c.tabIndex, c.helpContext);
   return box;
 }
 
-QComboBox* CfgFrm::AddList(QComboBox* list, const QString& name, QRect place, int tabIndex, int help) {
-  list->setObjectName(name);
-  list->setGeometry(place);
+QComboBox* CfgFrm::AddList(QComboBox* list, const cfg::ControlLayout& c) {
   list->setFocusPolicy(Qt::StrongFocus);
-  SetHelpContext(list, help);
-  frame_->AddTabStop(tabIndex, list);
+  Put(list, QLatin1String(c.name), Rect(c.place), c.tabIndex, c.helpContext);
   return list;
 }
 
-void CfgFrm::Build() {
-  for (std::size_t i = 0; i < employer_.size(); ++i) {
-    const cfg::ControlLayout& c = cfg::kEmployerBoxes[i];
-    employer_[i] = AddTextBox(this, QLatin1String(c.name), Rect(c.place), c.tabIndex, c.maxLength, c.helpContext);
+template <std::size_t N>
+void CfgFrm::AddTextBoxes(std::array<TextBox*, N>& boxes, const cfg::ArrayLayout& a) {
+  for (std::size_t i = 0; i < N; ++i) {
+    const int row = static_cast<int>(i);
+    boxes[i] = new TextBox(OwnerOf(a.frame));
+    if (a.maxLength > 0) boxes[i]->setMaxLength(a.maxLength);
+    // Typed over as a whole.
+    boxes[i]->SetSelectOnEntry(cfg::kSelectAllLength);
+    Put(boxes[i], RowName(a, row), RowRect(a, row), a.tabIndex[i], a.helpContext);
   }
+}
+
+template <std::size_t N>
+void CfgFrm::AddLists(std::array<QComboBox*, N>& lists, const cfg::ArrayLayout& a) {
+  for (std::size_t i = 0; i < N; ++i) {
+    const int row = static_cast<int>(i);
+    lists[i] = new QComboBox(OwnerOf(a.frame));
+    lists[i]->setFocusPolicy(Qt::StrongFocus);
+    Put(lists[i], RowName(a, row), RowRect(a, row), a.tabIndex[i], a.helpContext);
+  }
+}
+
+void CfgFrm::Build() {
+  for (std::size_t i = 0; i < employer_.size(); ++i) employer_[i] = AddTextBox(cfg::kEmployerBoxes[i]);
   // The main window's title follows the employer's name as it is typed.
   connect(employer_[0], &QLineEdit::textChanged, this,
           [this](const QString& name) { setMainTitle_(name.toStdString()); });
+  period_ = AddList(new QComboBox(this), cfg::kPeriodList);
 
-  period_ = AddList(new QComboBox(this), QLatin1String(cfg::kPeriodList.name), Rect(cfg::kPeriodList.place),
-                    cfg::kPeriodList.tabIndex, cfg::kPeriodList.helpContext);
-
-  auto makeFrame = [this](const cfg::FrameLayout& f) {
+  for (const cfg::FrameLayout& f : {cfg::kFr1, cfg::kFr2}) {
     auto* frame = new QGroupBox(QLatin1String(f.caption), this);
-    frame->setObjectName(QLatin1String(f.name));
-    frame->setGeometry(Rect(f.place));
-    SetHelpContext(frame, f.helpContext);
-    return frame;
-  };
-  QGroupBox* fr1 = makeFrame(cfg::kFr1);
-  QGroupBox* fr2 = makeFrame(cfg::kFr2);
+    Put(frame, QLatin1String(f.name), Rect(f.place), -1, f.helpContext);
+    (f.name == cfg::kFr1.name ? fr1_ : fr2_) = frame;
+  }
+  AddLists(deductionType_, cfg::kDeductionTypes);
+  AddTextBoxes(deductionLimit_, cfg::kDeductionLimits);
+  AddTextBoxes(deductionPercent_, cfg::kDeductionPercents);
+  AddLists(otherIncome_, cfg::kOtherIncomeTypes);
+  AddTextBoxes(ledgerName_, cfg::kLedgerNames);
+  AddTextBoxes(ledgerLimit_, cfg::kLedgerLimits);
+  AddTextBoxes(ledgerPercent_, cfg::kLedgerPercents);
+  for (std::size_t i = 0; i < 4; ++i)
+    for (TextBox* box : {deductionLimit_[i], ledgerLimit_[i]}) box->installEventFilter(this);  // leaving them
 
-  for (int i = 0; i < 4; ++i) {
-    const auto n = static_cast<std::size_t>(i);
-    deductionType_[n] = AddList(new QComboBox(fr1), Name("Cbo1", i), RowRect(cfg::kDeductionTypePlace, i),
-                                cfg::kDeductionTypeTab[n], cfg::kDeductionHelp);
-    deductionLimit_[n] = AddTextBox(fr1, Name("Txt8", i), RowRect(cfg::kDeductionLimitPlace, i),
-                                    cfg::kDeductionLimitTab[n], cfg::kDeductionMaxLength, cfg::kDeductionHelp);
-    deductionPercent_[n] = AddTextBox(fr1, Name("Txt9", i), RowRect(cfg::kDeductionPercentPlace, i),
-                                      cfg::kDeductionPercentTab[n], cfg::kDeductionMaxLength, cfg::kDeductionHelp);
-    ledgerName_[n] = AddTextBox(fr2, Name("Txt10", i), RowRect(cfg::kLedgerNamePlace, i), cfg::kLedgerNameTab[n], 0,
-                                cfg::kLedgerHelp);
-    ledgerLimit_[n] = AddTextBox(fr2, Name("Txt11", i), RowRect(cfg::kLedgerLimitPlace, i), cfg::kLedgerLimitTab[n],
-                                 0, cfg::kLedgerHelp);
-    ledgerPercent_[n] = AddTextBox(fr2, Name("Txt12", i), RowRect(cfg::kLedgerPercentPlace, i),
-                                   cfg::kLedgerPercentTab[n], 0, cfg::kLedgerHelp);
-    // The number boxes and the tax names are typed over as a whole.
-    for (TextBox* box : {deductionLimit_[n], deductionPercent_[n], ledgerName_[n], ledgerLimit_[n], ledgerPercent_[n]})
-      box->SetSelectOnEntry(cfg::kSelectAllLength);
-    for (TextBox* box : {deductionLimit_[n], ledgerLimit_[n]}) box->installEventFilter(this);
-  }
-  for (int i = 0; i < 3; ++i) {
-    const auto n = static_cast<std::size_t>(i);
-    otherIncome_[n] = AddList(new QComboBox(this), Name("LstOth", i), RowRect(cfg::kOtherIncomePlace, i),
-                              cfg::kOtherIncomeTab[n], cfg::kOtherIncomeHelp);
-  }
-  checkType_ = AddList(new QComboBox(this), QLatin1String(cfg::kCheckTypeList.name), Rect(cfg::kCheckTypeList.place),
-                       cfg::kCheckTypeList.tabIndex, cfg::kCheckTypeList.helpContext);
+  checkType_ = AddList(new QComboBox(this), cfg::kCheckTypeList);
   font_ = new FontBox(this);
-  AddList(font_, QLatin1String(cfg::kFontList.name), Rect(cfg::kFontList.place), cfg::kFontList.tabIndex,
-          cfg::kFontList.helpContext);
+  AddList(font_, cfg::kFontList);
   font_->SetBeforeDropDown(frame_->Guarded([this] { BuildFontList(); }));
 
   for (const cfg::LabelLayout& l : cfg::kLabels) {
-    QWidget* owner = this;
-    if (l.frame == cfg::Frame::kFr1) owner = fr1;
-    if (l.frame == cfg::Frame::kFr2) owner = fr2;
-    auto* label = new QLabel(QLatin1String(l.text), owner);
-    label->setObjectName(QLatin1String(l.name));
-    label->setGeometry(Rect(l.place));
+    auto* label = new QLabel(QLatin1String(l.text), OwnerOf(l.frame));
+    Put(label, QLatin1String(l.name), Rect(l.place), -1, 0);
   }
   lblOt_ = findChild<QLabel*>(QStringLiteral("LblOT"));
   lblOt_->installEventFilter(this);  // releasing the mouse on it ticks the box
   overtime_ = new QCheckBox(this);
-  overtime_->setObjectName(QLatin1String(cfg::kOvertimeBox.name));
-  overtime_->setGeometry(Rect(cfg::kOvertimeBox.place));
+  Put(overtime_, QLatin1String(cfg::kOvertimeBox.name), Rect(cfg::kOvertimeBox.place), cfg::kOvertimeBox.tabIndex,
+        cfg::kOvertimeBox.helpContext);
   overtime_->raise();  // over the end of its caption
-  SetHelpContext(overtime_, cfg::kOvertimeBox.helpContext);
-  frame_->AddTabStop(cfg::kOvertimeBox.tabIndex, overtime_);
 
-  for (const cfg::ButtonLayout& b : cfg::kButtons) {
-    auto* button = new QPushButton(tr(b.caption), this);
-    button->setObjectName(QLatin1String(b.name));
-    button->setGeometry(Rect(b.place));
-    if (b.helpContext != 0) SetHelpContext(button, b.helpContext);
-    frame_->AddTabStop(b.tabIndex, button);
+  std::array<QPushButton*, cfg::kButtons.size()> buttons{};
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    const cfg::ControlLayout& b = cfg::kButtons[i];
+    buttons[i] = new QPushButton(tr(b.caption), this);
+    Put(buttons[i], QLatin1String(b.name), Rect(b.place), b.tabIndex, b.helpContext);
   }
-  frame_->OnClick(findChild<QPushButton*>(QStringLiteral("CmdSave")), [this] { CmdSaveClick(); });
-  frame_->OnClick(findChild<QPushButton*>(QStringLiteral("CmdCancel")), [this] { CloseWindow(); });
-  frame_->OnClick(findChild<QPushButton*>(QStringLiteral("CmdHelp")), [this] { CmdHelpClick(); });
+  frame_->OnClick(buttons[0], [this] { CmdSaveClick(); });
+  frame_->OnClick(buttons[1], [this] { CloseWorkingWindow(this); });
+  frame_->OnClick(buttons[2], [this] { CmdHelpClick(); });
 }
 
 void CfgFrm::Load() {
@@ -173,12 +163,11 @@ void CfgFrm::Load() {
   for (QComboBox* list : otherIncome_) Fill(list, IncomeNames);
   Fill(checkType_, CheckTypeNames);
   // Until it is first dropped down, the font list holds the configured font.
-  const ConfigFields shown = kevo::ShowConfig(session_.data.Config, PrinterFonts());
+  const ConfigFields shown = ShowConfig();
   if (!shown.printerFont.empty()) font_->addItem(Utf8(shown.printerFont));
-  ShowConfig();
 }
 
-void CfgFrm::ShowConfig() {
+ConfigFields CfgFrm::ShowConfig() {
   const ConfigFields f = kevo::ShowConfig(session_.data.Config, PrinterFonts());
   for (std::size_t i = 0; i < employer_.size(); ++i) employer_[i]->setText(Utf8(f.employer[i]));
   period_->setCurrentIndex(f.payPeriod);
@@ -193,6 +182,7 @@ void CfgFrm::ShowConfig() {
   }
   checkType_->setCurrentIndex(f.checkType);
   overtime_->setChecked(f.overtimeAsExcess);
+  return f;
 }
 
 ConfigFields CfgFrm::Fields() const {
@@ -252,15 +242,7 @@ void CfgFrm::BuildFontList() {
 void CfgFrm::CmdSaveClick() {
   // A failed write keeps the window open, so the edits are not taken away
   // with it; closing stores them again.
-  if (StoreConfig()) CloseWindow();
-}
-
-void CfgFrm::CloseWindow() {
-  auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-  if (sub != nullptr)
-    sub->close();
-  else
-    close();
+  if (StoreConfig()) CloseWorkingWindow(this);
 }
 
 void CfgFrm::CmdHelpClick() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/config_form.h"
+#include "ui/config/cfg_layout.h"
 
 class QCheckBox;
 class QComboBox;
@@ -42,10 +43,19 @@ class CfgFrm : public QWidget {
  private:
   void Build();
   void Load();
-  TextBox* AddTextBox(QWidget* owner, const QString& name, QRect place, int tabIndex, int maxLength, int help);
-  QComboBox* AddList(QComboBox* list, const QString& name, QRect place, int tabIndex, int help);
+  QWidget* OwnerOf(cfg::Frame frame);
+  // Names and places a control, gives it its help topic (0: none of its
+  // own) and its place in the tab order (-1: none).
+  void Put(QWidget* control, const QString& name, QRect place, int tabIndex, int help);
+  TextBox* AddTextBox(const cfg::ControlLayout& c);
+  QComboBox* AddList(QComboBox* list, const cfg::ControlLayout& c);
+  template <std::size_t N>
+  void AddTextBoxes(std::array<TextBox*, N>& boxes, const cfg::ArrayLayout& a);
+  template <std::size_t N>
+  void AddLists(std::array<QComboBox*, N>& lists, const cfg::ArrayLayout& a);
 
-  void ShowConfig();
+  // Config into the controls (the font list apart); what they show.
+  ConfigFields ShowConfig();
   ConfigFields Fields() const;
   // Copies the controls into Config and writes the file; a failed write is
   // shown. False when it failed.
@@ -54,7 +64,6 @@ class CfgFrm : public QWidget {
   void BuildFontList();
 
   void CmdSaveClick();
-  void CloseWindow();
   void CmdHelpClick();
 
   Session& session_;
@@ -76,6 +85,8 @@ class CfgFrm : public QWidget {
   std::array<TextBox*, 4> ledgerLimit_{};
   std::array<TextBox*, 4> ledgerPercent_{};
   QLabel* lblOt_ = nullptr;
+  QWidget* fr1_ = nullptr;
+  QWidget* fr2_ = nullptr;
 };
 
 // What the main window's Configure command opens.

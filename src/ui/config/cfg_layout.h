@@ -39,72 +39,61 @@ constexpr std::array<SurfaceCaption, 12> kSurfaceCaptions = {{
 
 enum class Frame { kNone, kFr1, kFr2 };
 
-// Every control that takes the focus, one row per control (control arrays
-// are written out, "Txt8_0" being Txt8(0)).
+// A control that takes the focus. Controls inside a frame are placed
+// relative to it.
 struct ControlLayout {
   const char* name;
-  Frame frame;
   Place place;
   int tabIndex;
-  int maxLength;  // 0: no limit
-  int helpContext;
+  int maxLength;           // 0: no limit
+  int helpContext;         // 0: none of its own
+  const char* caption;     // buttons
 };
 
 // The employer's texts Txt1..Txt6.
 constexpr std::array<ControlLayout, 6> kEmployerBoxes = {{
-    {"Txt1", Frame::kNone, {2040, 240, 3135, 285}, 0, 32, 1020},
-    {"Txt2", Frame::kNone, {2040, 600, 3135, 285}, 1, 32, 1020},
-    {"Txt3", Frame::kNone, {2040, 960, 3135, 285}, 2, 32, 1020},
-    {"Txt4", Frame::kNone, {2040, 1320, 3135, 285}, 3, 32, 1020},
-    {"Txt5", Frame::kNone, {2040, 1680, 1335, 285}, 4, 15, 1023},
-    {"Txt6", Frame::kNone, {2040, 2040, 1335, 285}, 5, 15, 1023},
+    {"Txt1", {2040, 240, 3135, 285}, 0, 32, 1020, nullptr},
+    {"Txt2", {2040, 600, 3135, 285}, 1, 32, 1020, nullptr},
+    {"Txt3", {2040, 960, 3135, 285}, 2, 32, 1020, nullptr},
+    {"Txt4", {2040, 1320, 3135, 285}, 3, 32, 1020, nullptr},
+    {"Txt5", {2040, 1680, 1335, 285}, 4, 15, 1023, nullptr},
+    {"Txt6", {2040, 2040, 1335, 285}, 5, 15, 1023, nullptr},
 }};
 
-constexpr ControlLayout kPeriodList = {"CboPeriod", Frame::kNone, {2040, 2400, 1695, 300}, 6, 0, 1036};
+constexpr ControlLayout kPeriodList = {"CboPeriod", {2040, 2400, 1695, 300}, 6, 0, 1036, nullptr};
+constexpr ControlLayout kCheckTypeList = {"CkTypeBox", {7440, 1320, 1695, 300}, 22, 0, 1011, nullptr};
+constexpr ControlLayout kOvertimeBox = {"Ck1", {8880, 1740, 200, 200}, 23, 0, 1034, nullptr};
+constexpr ControlLayout kFontList = {"CboFont", {7200, 2040, 1935, 300}, 24, 0, 1043, nullptr};
 
-// The four deduction rows in Fr1: kind, limit, percent.
-constexpr int kDeductionTop = 1680;
+constexpr std::array<ControlLayout, 3> kButtons = {{
+    {"CmdSave", {5520, 3360, 855, 375}, 37, 0, 0, "&Save"},
+    {"CmdCancel", {6360, 3360, 855, 375}, 38, 0, 0, "&Cancel"},
+    {"CmdHelp", {7200, 3360, 855, 375}, 39, 0, 1045, "Help"},
+}};
+
+// A control array: row i stands 360 twips below row 0 and is named
+// "Txt8_1" for Txt8(1).
 constexpr int kRowStep = 360;
-constexpr Place kDeductionTypePlace = {120, kDeductionTop, 1455, 300};
-constexpr Place kDeductionLimitPlace = {1800, kDeductionTop, 1000, 285};
-constexpr Place kDeductionPercentPlace = {3000, kDeductionTop, 975, 285};
-constexpr std::array<int, 4> kDeductionTypeTab = {7, 10, 13, 16};
-constexpr std::array<int, 4> kDeductionLimitTab = {8, 11, 14, 17};
-constexpr std::array<int, 4> kDeductionPercentTab = {9, 12, 15, 18};
-constexpr int kDeductionMaxLength = 9;
-constexpr int kDeductionHelp = 1014;
-
-constexpr Place kOtherIncomePlace = {7440, 240, 1695, 300};  // LstOth(i): 360 lower each
-constexpr std::array<int, 3> kOtherIncomeTab = {19, 20, 21};
-constexpr int kOtherIncomeHelp = 1033;
-
-constexpr ControlLayout kCheckTypeList = {"CkTypeBox", Frame::kNone, {7440, 1320, 1695, 300}, 22, 0, 1011};
-constexpr ControlLayout kOvertimeBox = {"Ck1", Frame::kNone, {8880, 1740, 200, 200}, 23, 0, 1034};
-constexpr ControlLayout kFontList = {"CboFont", Frame::kNone, {7200, 2040, 1935, 300}, 24, 0, 1043};
-
-// The four ledger taxes in Fr2: name, limit, percent. Rows 2 and 3 go limit,
-// name, percent in the tab order.
-constexpr int kLedgerTop = 600;
-constexpr Place kLedgerNamePlace = {120, kLedgerTop, 975, 285};
-constexpr Place kLedgerLimitPlace = {1320, kLedgerTop, 975, 285};
-constexpr Place kLedgerPercentPlace = {2520, kLedgerTop, 975, 285};
-constexpr std::array<int, 4> kLedgerNameTab = {25, 28, 32, 35};
-constexpr std::array<int, 4> kLedgerLimitTab = {26, 29, 31, 34};
-constexpr std::array<int, 4> kLedgerPercentTab = {27, 30, 33, 36};
-constexpr int kLedgerHelp = 1013;
-
-struct ButtonLayout {
+struct ArrayLayout {
   const char* name;
-  const char* caption;
-  Place place;
-  int tabIndex;
-  int helpContext;  // 0: none of its own
+  Frame frame;
+  Place row0;
+  std::array<int, 4> tabIndex;  // by row
+  int maxLength;                // 0: no limit
+  int helpContext;
 };
-constexpr std::array<ButtonLayout, 3> kButtons = {{
-    {"CmdSave", "&Save", {5520, 3360, 855, 375}, 37, 0},
-    {"CmdCancel", "&Cancel", {6360, 3360, 855, 375}, 38, 0},
-    {"CmdHelp", "Help", {7200, 3360, 855, 375}, 39, 1045},
-}};
+
+// The four deductions in Fr1: kind, limit, percent; the three other-income
+// kinds.
+constexpr ArrayLayout kDeductionTypes = {"Cbo1", Frame::kFr1, {120, 1680, 1455, 300}, {7, 10, 13, 16}, 0, 1014};
+constexpr ArrayLayout kDeductionLimits = {"Txt8", Frame::kFr1, {1800, 1680, 1000, 285}, {8, 11, 14, 17}, 9, 1014};
+constexpr ArrayLayout kDeductionPercents = {"Txt9", Frame::kFr1, {3000, 1680, 975, 285}, {9, 12, 15, 18}, 9, 1014};
+constexpr ArrayLayout kOtherIncomeTypes = {"LstOth", Frame::kNone, {7440, 240, 1695, 300}, {19, 20, 21, 0}, 0, 1033};
+// The four ledger taxes in Fr2: name, limit, percent. Rows 2 and 3 go
+// limit, name, percent in the tab order.
+constexpr ArrayLayout kLedgerNames = {"Txt10", Frame::kFr2, {120, 600, 975, 285}, {25, 28, 32, 35}, 0, 1013};
+constexpr ArrayLayout kLedgerLimits = {"Txt11", Frame::kFr2, {1320, 600, 975, 285}, {26, 29, 31, 34}, 0, 1013};
+constexpr ArrayLayout kLedgerPercents = {"Txt12", Frame::kFr2, {2520, 600, 975, 285}, {27, 30, 33, 36}, 0, 1013};
 
 struct FrameLayout {
   const char* name;

@@ -1,5 +1,8 @@
 #include <QCheckBox>
 #include <QLabel>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "data/cp1252.h"
 #include "data/employee_table.h"
@@ -28,7 +31,7 @@ void Store(FixedText<N>& field, const QString& text) {
 // "Fixed": two decimals, no thousands separator.
 QString Fixed(float value) { return QString::fromStdString(FixedRight(Currency::FromFloat(value), 0)); }
 
-// The general number format, as 0 or 12.5.
+// The general number format, as 0 or 12.5, whatever the user's locale.
 QString General(float value) { return QString::fromStdString(GeneralNumber(value)); }
 
 }  // namespace

@@ -1,0 +1,33 @@
+#include "ui/dialogs/working_window_design.h"
+
+#include <QMdiSubWindow>
+#include <QWidget>
+
+#include "ui/common/help_context.h"
+#include "ui/common/twips.h"
+#include "ui/dialogs/design_font.h"
+
+namespace kevo::ui {
+
+void DesignWorkingWindow(QWidget* window, const char* name, const QString& caption, int helpContext, int left,
+                         int width, int height) {
+  window->setObjectName(QLatin1String(name));
+  window->setWindowTitle(caption);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25, false));
+  QPalette pal = window->palette();
+  pal.setColor(QPalette::Window, QColor(192, 192, 192));  // light gray
+  window->setPalette(pal);
+  window->setAutoFillBackground(true);
+  SetHelpContext(window, helpContext);
+  SetChildGeometry(window, left, 0, width, height);
+}
+
+void CloseWorkingWindow(QWidget* window) {
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+    sub->close();
+  else
+    window->close();
+}
+
+}  // namespace kevo::ui
