@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "data/code_tables.h"
-#include "money/money_text.h"
 #include "money/number_input.h"
 #include "platform/printer.h"
 
@@ -37,6 +36,23 @@ bool NoLimitWord(std::string_view text) {
 
 bool SameWidth(Printer& printer, const char* a, const char* b) {
   return std::abs(printer.TextWidth(a) - printer.TextWidth(b)) < kFixedPitchTolerance;
+}
+
+// A limit in the general number format: seven significant digits at most,
+// written out without an exponent and with a point whatever the locale.
+// Limits above 1,000,000 never come here, so only small ones need writing
+// out ("1.5e-05" is 0.000015).
+std::string GeneralNumber(float value) {
+  char buf[64];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 7);
+  if (ec != std::errc()) return "0";
+  const std::string text(buf, end);
+  if (text.find('e') == std::string::npos) return text;
+  double rounded = 0;
+  std::from_chars(text.data(), text.data() + text.size(), rounded);
+  char plain[400];
+  auto [plainEnd, plainEc] = std::to_chars(plain, plain + sizeof plain, rounded, std::chars_format::fixed);
+  return plainEc == std::errc() ? std::string(plain, plainEnd) : text;
 }
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }

@@ -1,7 +1,6 @@
 #include "money/money_text.h"
 
 #include <array>
-#include <charconv>
 #include <cstdlib>
 
 namespace kevo {
@@ -60,30 +59,6 @@ std::string AmountInWords(Currency amount) {
   if (cents != "00") result += "and " + cents + "/100 ";
   if (result.size() < 60) result += "Dollars";
   return result;
-}
-
-std::string GeneralNumber(float value) {
-  // Seven significant digits as %g gives them; an exponent is then written
-  // out with zeros ("1.234568e+07" is 12345680).
-  char buf[64];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 7);
-  if (ec != std::errc()) return "0";
-  std::string text(buf, end);
-  const std::size_t e = text.find('e');
-  if (e == std::string::npos) return text;
-  const bool negative = text[0] == '-';
-  std::string digits;
-  for (std::size_t i = negative ? 1 : 0; i < e; ++i)
-    if (text[i] != '.') digits.push_back(text[i]);
-  const int pointAt = std::atoi(text.c_str() + e + 1) + 1;  // digits before the point
-  const int count = static_cast<int>(digits.size());
-  if (pointAt >= count)
-    digits.append(static_cast<std::size_t>(pointAt - count), '0');
-  else if (pointAt <= 0)
-    digits = "0." + std::string(static_cast<std::size_t>(-pointAt), '0') + digits;
-  else
-    digits.insert(static_cast<std::size_t>(pointAt), ".");
-  return negative ? "-" + digits : digits;
 }
 
 Currency RoundCents(Currency amount) {

@@ -15,11 +15,6 @@ std::string AmountInWords(Currency amount);
 // returned whole.
 std::string FixedRight(Currency value, int width);
 
-// A Single in the general number format: at most seven significant digits,
-// no exponent and no thousands separators, whatever the user's locale
-// ("12.5", "0.5", "61200", "-3").
-std::string GeneralNumber(float value);
-
 // To whole cents, halves upwards: floor(amount * 100 + 0.5) / 100, so 2.345
 // gives 2.35 and -2.345 gives -2.34.
 Currency RoundCents(Currency amount);

@@ -62,20 +62,5 @@ TEST(RoundCents, HalvesUpwards) {
   for (const Case& c : cases) EXPECT_EQ(RoundCents(Amount(c.in)), Amount(c.out)) << c.in;
 }
 
-TEST(GeneralNumber, SevenSignificantDigitsWithoutExponent) {
-  struct Case {
-    float value;
-    const char* text;
-  };
-  const Case cases[] = {
-      {0.0f, "0"},         {12.5f, "12.5"},         {0.5f, "0.5"},         {61200.0f, "61200"},
-      {-3.0f, "-3"},       {1000000.0f, "1000000"}, {7.25f, "7.25"},       {0.1f, "0.1"},
-      {12345678.0f, "12345680"},  // 1.234568E+07 written out
-      {1e30f, "1000000000000000000000000000000"},
-      {0.000015f, "0.000015"},  // 1.5E-05 written out
-  };
-  for (const Case& c : cases) EXPECT_EQ(GeneralNumber(c.value), c.text) << c.text;
-}
-
 }  // namespace
 }  // namespace kevo

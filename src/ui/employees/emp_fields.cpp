@@ -31,8 +31,13 @@ void Store(FixedText<N>& field, const QString& text) {
 // "Fixed": two decimals, no thousands separator.
 QString Fixed(float value) { return QString::fromStdString(FixedRight(Currency::FromFloat(value), 0)); }
 
-// The general number format, as 0 or 12.5, whatever the user's locale.
-QString General(float value) { return QString::fromStdString(GeneralNumber(value)); }
+// The general number format: the shortest form of the Single, as 0 or 12.5.
+QString General(float value) {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(value));
+  if (std::strchr(buf, 'e') != nullptr) std::snprintf(buf, sizeof buf, "%.0f", std::strtod(buf, nullptr));
+  return QString::fromLatin1(buf);
+}
 
 }  // namespace
 
