@@ -14,7 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "gui/main_window_fixture.h"
+#include "gui/app_fixture.h"
+#include "gui/support/main_window.h"
 #include "support/data_builders.h"
 #include "ui/app/open_frm.h"
 #include "ui/app/working_windows.h"
@@ -24,11 +25,25 @@ namespace kevo::ui::testing {
 
 // The configuration window opened through the main window's Configure
 // command (Alt+N) on a client directory the test fills first.
-class ConfigTest : public MainWindowTest {
+class ConfigTest : public AppTest {
  protected:
+  ~ConfigTest() override {
+    main_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  std::string File(const char* name) const { return DataPath(name).toStdString(); }
+  void WriteConfig(const ConfigRecord& config) { test::WriteRecords(File("KEVO.CFG"), std::vector{config}); }
+
+  // The loaded client in the main window, no working window open yet.
+  void StartMain() {
+    ASSERT_TRUE(LoadData(session.data).ok());
+    ShowMainWindow(session, main_);
+  }
   // The main window, then Alt+N: the window is then the active child.
   void Open() {
     StartMain();
+    if (HasFatalFailure()) return;
     PressConfigure();
   }
   void PressConfigure() {
@@ -95,6 +110,7 @@ class ConfigTest : public MainWindowTest {
     return fresh.Config;
   }
 
+  std::unique_ptr<OpenFrm> main_;
   CfgFrm* cfg = nullptr;
 };
 

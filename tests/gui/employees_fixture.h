@@ -18,7 +18,8 @@
 #include <memory>
 #include <vector>
 
-#include "gui/main_window_fixture.h"
+#include "gui/app_fixture.h"
+#include "gui/support/main_window.h"
 #include "support/cli_run.h"
 #include "support/data_builders.h"
 #include "support/temp_dir.h"
@@ -33,16 +34,25 @@ using test::WriteRecords;
 
 // The employee window opened through the main window's Employees command
 // on a client directory the test fills first.
-class EmployeesTest : public MainWindowTest {
+class EmployeesTest : public AppTest {
  protected:
+  ~EmployeesTest() override {
+    main_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  std::string File(const char* name) const { return DataPath(name).toStdString(); }
   void WriteEmployees(const std::vector<EmployeeRecord>& employees) {
     WriteRecords(File("KEVO.EMP"), employees);
   }
   void WriteChecks(const std::vector<PaycheckRecord>& checks) { WriteRecords(File("KEVO.PRC"), checks); }
+  void WriteConfig(const ConfigRecord& config) { WriteRecords(File("KEVO.CFG"), std::vector{config}); }
 
   // Loads the directory and opens the window; it is then the active child.
   void Open() {
-    StartMain();
+    ASSERT_TRUE(LoadData(session.data).ok());
+    ShowMainWindow(session, main_);
+    if (::testing::Test::HasFatalFailure()) return;
     main_->MenuItem("Employees")->trigger();
     emp = main_->findChild<EmpFrm*>();
     ASSERT_NE(emp, nullptr);
@@ -127,6 +137,7 @@ class EmployeesTest : public MainWindowTest {
 
   const EmployeeRecord& Row(int i) const { return session.data.EmployeeTable(i); }
 
+  std::unique_ptr<OpenFrm> main_;
   EmpFrm* emp = nullptr;
 };
 
