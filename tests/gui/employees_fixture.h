@@ -71,9 +71,18 @@ class EmployeesTest : public AppTest {
   QWidget* Focus() const { return QApplication::focusWidget() ? QApplication::focusWidget() : emp->focusWidget(); }
   QString FocusName() const { return Focus() ? Focus()->objectName() : QString(); }
 
-  // Real key events, each to whichever control has the focus then.
+  // Real key events, each to whichever control has the focus then. A
+  // letter beyond ASCII comes as a keyboard with that key sends it.
   void Type(const QString& text) {
-    for (QChar c : text) QTest::keyClicks(Focus(), QString(c));
+    for (QChar c : text) {
+      if (c.unicode() < 128) {
+        QTest::keyClicks(Focus(), QString(c));
+      } else {
+        const QChar upper = c.toUpper();
+        const auto key = upper.unicode() <= 0xFF ? static_cast<Qt::Key>(upper.unicode()) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, Focus(), key, QString(c), Qt::NoModifier);
+      }
+    }
   }
   void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(Focus(), key, mods); }
   void Click(const char* button) { QTest::mouseClick(Ctl<QPushButton>(button), Qt::LeftButton); }
@@ -121,7 +130,7 @@ class EmployeesTest : public AppTest {
   // The directory as kevo-cli dump shows it; the paycheck lock is let go
   // first so that the tool can read.
   QJsonObject Dump() {
-    session.data.PaycheckFile.Close();
+    EXPECT_TRUE(session.data.PaycheckFile.Close().ok());
     const test::CliRun run = test::Cli("dump " + File(""));
     EXPECT_EQ(run.status, 0) << run.err;
     return QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object();
