@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "data/code_tables.h"
+#include "money/money_text.h"
 #include "money/number_input.h"
 #include "platform/printer.h"
 
@@ -38,23 +39,6 @@ bool SameWidth(Printer& printer, const char* a, const char* b) {
   return std::abs(printer.TextWidth(a) - printer.TextWidth(b)) < kFixedPitchTolerance;
 }
 
-// A limit in the general number format: seven significant digits at most,
-// written out without an exponent and with a point whatever the locale.
-// Limits above 1,000,000 never come here, so only small ones need writing
-// out ("1.5e-05" is 0.000015).
-std::string GeneralNumber(float value) {
-  char buf[64];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 7);
-  if (ec != std::errc()) return "0";
-  const std::string text(buf, end);
-  if (text.find('e') == std::string::npos) return text;
-  double rounded = 0;
-  std::from_chars(text.data(), text.data() + text.size(), rounded);
-  char plain[400];
-  auto [plainEnd, plainEc] = std::to_chars(plain, plain + sizeof plain, rounded, std::chars_format::fixed);
-  return plainEc == std::errc() ? std::string(plain, plainEnd) : text;
-}
-
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool SortsBefore(const std::string& a, const std::string& b) {
@@ -74,7 +58,7 @@ std::int16_t PayPeriodsAt(int index) {
   return PayPeriodValues[static_cast<std::size_t>(i)];
 }
 
-std::string LimitText(float limit) { return limit > kLargestLimit ? "none" : GeneralNumber(limit); }
+std::string LimitText(float limit) { return limit > kLargestLimit ? "none" : GeneralText(limit); }
 
 float LimitValue(std::string_view text) {
   if (NoLimitWord(text)) return ConfigRecord::kNoLimit;
@@ -111,7 +95,7 @@ ConfigFields ShowConfig(const ConfigRecord& config, const std::vector<std::strin
     f.ledgerTaxPercent[i] = PercentText(config.LedgerTaxPercent[i]);
     if (i < 3) f.otherIncomeType[i] = ListIndex(config.OtherIncomeType[i], IncomeNames.size());
   }
-  f.checkType = ListIndex(config.CheckType, CheckTypeNames.size());
+  f.checkType = ListIndex(config.CheckType, CheckFormNames.size());
   f.overtimeAsExcess = config.OvertimeAsExcess == 1;
   const int font = ListIndex(config.PrinterFont, printerFonts.size());
   if (font >= 0) f.printerFont = printerFonts[static_cast<std::size_t>(font)];

@@ -19,9 +19,6 @@ class Printer;
 inline constexpr std::array<std::string_view, 6> PayPeriodNames = {"Daily",         "Weekly",  "Every 2 Weeks",
                                                                    "Twice a Month", "Monthly", "Annually"};
 inline constexpr std::array<std::int16_t, 6> PayPeriodValues = {260, 52, 26, 24, 12, 1};
-// The check forms; CheckType is the index.
-inline constexpr std::array<std::string_view, 6> CheckTypeNames = {"9020, 12520", "9024, 12524", "9025, 12525",
-                                                                   "9027",        "9039",        "9215"};
 
 // Limits above this mean "no limit": shown as "none", stored as 1E+30.
 inline constexpr float kLargestLimit = 1000000.0f;

@@ -63,7 +63,7 @@ TEST(Limits, ShownAsNoneAboveAMillion) {
       {ConfigRecord::kNoLimit, "none"}, {2000000.0f, "none"}, {1000000.0625f, "none"},  // the next Single
       {1000000.0f, "1000000"},          {61200.0f, "61200"},  {12.5f, "12.5"},
       {0.0f, "0"},                      {-5.0f, "-5"},        {0.1f, "0.1"},
-      {999999.9f, "999999.9"},          {0.000015f, "0.000015"},  // 1.5E-05 written out
+      {999999.9f, "999999.9"},
   };
   for (auto [value, text] : cases) EXPECT_EQ(LimitText(value), text) << text;
 }

@@ -161,7 +161,7 @@ void CfgFrm::Load() {
   Fill(period_, PayPeriodNames);
   for (QComboBox* list : deductionType_) Fill(list, DeductionNames);
   for (QComboBox* list : otherIncome_) Fill(list, IncomeNames);
-  Fill(checkType_, CheckTypeNames);
+  Fill(checkType_, CheckFormNames);
   // Until it is first dropped down, the font list holds the configured font.
   const ConfigFields shown = ShowConfig();
   if (!shown.printerFont.empty()) font_->addItem(Utf8(shown.printerFont));
@@ -211,9 +211,11 @@ std::vector<std::string> CfgFrm::PrinterFonts() const {
 
 bool CfgFrm::StoreConfig() {
   kevo::StoreConfig(Fields(), PrinterFonts(), session_.data.Config);
-  SetHourglass(true);
-  const Status saved = SaveConfig(session_.data);
-  SetHourglass(false);
+  Status saved;
+  {
+    Hourglass hourglass;
+    saved = SaveConfig(session_.data);
+  }
   if (!saved.ok()) session_.dialogs->ShowMessage(Utf8(saved.message()), false, true);
   return saved.ok();
 }
@@ -223,20 +225,19 @@ bool CfgFrm::StoreConfig() {
 void CfgFrm::BuildFontList() {
   if (fontListBuilt_) return;
   fontListBuilt_ = true;
-  setEnabled(false);
-  const bool wasBusy = session_.Busy;
-  session_.Busy = true;
-  SetHourglass(true);
-  font_->clear();
-  PrinterFontList list;
-  if (session_.printer != nullptr) list = FixedPitchFonts(*session_.printer, session_.data.Config.PrinterFont);
-  for (const std::string& name : list.names) font_->addItem(Utf8(name));
-  font_->setCurrentIndex(list.selected);
-  setEnabled(true);
-  LetEventsRun();
-  session_.Busy = wasBusy;
+  Hourglass hourglass;
+  {
+    const BusyGuard busy(session_);
+    setEnabled(false);
+    font_->clear();
+    PrinterFontList list;
+    if (session_.printer != nullptr) list = FixedPitchFonts(*session_.printer, session_.data.Config.PrinterFont);
+    for (const std::string& name : list.names) font_->addItem(Utf8(name));
+    font_->setCurrentIndex(list.selected);
+    setEnabled(true);
+    LetEventsRun();
+  }
   font_->setFocus();
-  SetHourglass(false);
 }
 
 void CfgFrm::CmdSaveClick() {

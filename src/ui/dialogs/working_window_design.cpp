@@ -5,6 +5,7 @@
 
 #include "ui/common/help_context.h"
 #include "ui/common/twips.h"
+#include "ui/common/window_look.h"
 #include "ui/dialogs/design_font.h"
 
 namespace kevo::ui {
@@ -15,10 +16,7 @@ void DesignWorkingWindow(QWidget* window, const char* name, const QString& capti
   window->setWindowTitle(caption);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25, false));
-  QPalette pal = window->palette();
-  pal.setColor(QPalette::Window, QColor(192, 192, 192));  // light gray
-  window->setPalette(pal);
-  window->setAutoFillBackground(true);
+  SetBackground(window, LightGray());
   SetHelpContext(window, helpContext);
   SetChildGeometry(window, left, 0, width, height);
 }
