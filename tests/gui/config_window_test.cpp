@@ -9,10 +9,7 @@ namespace kevo::ui::testing {
 namespace {
 
 TEST_F(ConfigTest, AltNOpensItWithTheFocusOnTheFirstNameAndItsCommandDisabled) {
-  ConfigRecord c;
-  c.EmployerName1.Set("ACME PLUMBING");
-  c.PayPeriods = 52;
-  WriteConfig(c);
+  WriteConfig(test::SampleConfig());  // employer ACME PLUMBING
   Open();
   QAction* configure = main_->MenuItem("Configure");
   EXPECT_FALSE(configure->isEnabled());
