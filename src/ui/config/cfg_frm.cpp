@@ -151,7 +151,7 @@ void CfgFrm::Build() {
     Put(buttons[i], QLatin1String(b.name), Rect(b.place), b.tabIndex, b.helpContext);
   }
   frame_->OnClick(buttons[0], [this] { CmdSaveClick(); });
-  frame_->OnClick(buttons[1], [this] { CloseWorkingWindow(this); });
+  frame_->OnClick(buttons[1], [this] { frame_->CloseWindow(); });
   frame_->OnClick(buttons[2], [this] { CmdHelpClick(); });
 }
 
@@ -243,7 +243,7 @@ void CfgFrm::BuildFontList() {
 void CfgFrm::CmdSaveClick() {
   // A failed write keeps the window open, so the edits are not taken away
   // with it; closing stores them again.
-  if (StoreConfig()) CloseWorkingWindow(this);
+  if (StoreConfig()) frame_->CloseWindow();
 }
 
 void CfgFrm::CmdHelpClick() {

@@ -1,6 +1,5 @@
 #include "ui/dialogs/working_window_design.h"
 
-#include <QMdiSubWindow>
 #include <QWidget>
 
 #include "ui/common/help_context.h"
@@ -19,13 +18,6 @@ void DesignWorkingWindow(QWidget* window, const char* name, const QString& capti
   SetBackground(window, LightGray());
   SetHelpContext(window, helpContext);
   SetChildGeometry(window, left, 0, width, height);
-}
-
-void CloseWorkingWindow(QWidget* window) {
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
-    sub->close();
-  else
-    window->close();
 }
 
 }  // namespace kevo::ui

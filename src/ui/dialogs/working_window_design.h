@@ -13,8 +13,4 @@ namespace kevo::ui {
 void DesignWorkingWindow(QWidget* window, const char* name, const QString& caption, int helpContext, int left,
                          int width, int height);
 
-// Closes a working window as the user would, through its frame in the main
-// window when it has one, so that its own closing steps run.
-void CloseWorkingWindow(QWidget* window);
-
 }  // namespace kevo::ui

@@ -168,7 +168,7 @@ void EmpFrm::Build() {
   frame_->OnClick(cmdFind_, [this] { CmdFindClick(); });
   frame_->OnClick(cmdTotal_, [this] { CmdTotalClick(); });
   frame_->OnClick(cmdHelp_, [this] { CmdHelpClick(); });
-  frame_->OnClick(cmdExit_, [this] { CloseWorkingWindow(this); });
+  frame_->OnClick(cmdExit_, [this] { frame_->CloseWindow(); });
 }
 
 void EmpFrm::showEvent(QShowEvent* event) {
