@@ -193,6 +193,10 @@ void ReportOutput::CancelDocument() {
   if (ToPrinter()) Check(printer_->CancelDocument());
 }
 
+void ReportOutput::SetJobName(const std::string& name) {
+  if (ToPrinter()) printer_->SetJobName(name);
+}
+
 void ReportOutput::Write(const std::string& bytes) {
   buffer_ += bytes;
   if (buffer_.size() >= kBufferSize) FlushBuffer();

@@ -98,6 +98,9 @@ class ReportOutput {
   // (CancelDocument); the next output starts a new one. Screen: nothing.
   void EndDocument();
   void CancelDocument();
+  // Printer: names the documents that follow (each report is a document of
+  // its own). Screen: nothing.
+  void SetJobName(const std::string& name);
 
   // Screen file: writes what is still buffered and closes it. The line
   // table stays.
