@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <algorithm>
@@ -24,10 +23,9 @@
 #include "ui/common/session.h"
 #include "ui/common/text_box.h"
 #include "ui/common/twips.h"
-#include "ui/common/window_look.h"
 #include "ui/common/working_window.h"
-#include "ui/dialogs/design_font.h"
 #include "ui/dialogs/show_calculator.h"
+#include "ui/dialogs/working_window_design.h"
 #include "ui/employees/emp_layout.h"
 
 namespace kevo::ui {
@@ -44,14 +42,8 @@ constexpr int kInitialScrollMaximum = 32767;  // until activation sets the real 
 }  // namespace
 
 EmpFrm::EmpFrm(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
-  setObjectName(QStringLiteral("EmpFrm"));
   // Named until a mode names it; with a caption it opens with a title bar.
-  setWindowTitle(tr("Employees"));
-  setAttribute(Qt::WA_DeleteOnClose);
-  setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25, false));
-  SetBackground(this, LightGray());
-  SetHelpContext(this, emp::kHelpContext);
-  SetChildGeometry(this, emp::kLeft, 0, emp::kWidth, emp::kHeight);
+  DesignWorkingWindow(this, "EmpFrm", tr("Employees"), emp::kHelpContext, emp::kLeft, emp::kWidth, emp::kHeight);
   frame_ = new WorkingWindowFrame(session_, this, ShowCalculator);
   Build();
 }
@@ -176,13 +168,7 @@ void EmpFrm::Build() {
   frame_->OnClick(cmdFind_, [this] { CmdFindClick(); });
   frame_->OnClick(cmdTotal_, [this] { CmdTotalClick(); });
   frame_->OnClick(cmdHelp_, [this] { CmdHelpClick(); });
-  frame_->OnClick(cmdExit_, [this] {
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (sub != nullptr)
-      sub->close();
-    else
-      close();
-  });
+  frame_->OnClick(cmdExit_, [this] { frame_->CloseWindow(); });
 }
 
 void EmpFrm::showEvent(QShowEvent* event) {
