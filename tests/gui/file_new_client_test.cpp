@@ -4,13 +4,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <QVBoxLayout>
 
 #include "gui/file_commands_fixture.h"
 #include "gui/support/modal.h"
 #include "gui/support/screenshot.h"
 #include "support/scoped_env.h"
 #include "ui/app/main_title.h"
+#include "ui/app/working_windows.h"
 #include "ui/dialogs/input_frm.h"
 #include "ui/dialogs/qt_dialog_service.h"
 
@@ -32,18 +32,8 @@ class NewClient : public FileCommandsTest {
     Write<ConfigRecord>("KEVO.CFG", {config});
     Write<EmployeeRecord>("KEVO.EMP", {test::Employee("ADAMS", 123456789)});
     Start();
-    // A stand-in for the configuration window: its first employer line.
-    main->SetWindowCommand("Configure", [this] {
-      auto* window = new QWidget;
-      window->setObjectName("CfgFrm");
-      window->setWindowTitle("Payroll Configuration");
-      auto* txt1 = new QLineEdit(QString::fromStdString(session.data.Config.EmployerName1.Utf8()), window);
-      txt1->setObjectName("Txt1");
-      auto* layout = new QVBoxLayout(window);
-      layout->addWidget(txt1);
-      layout->addWidget(new QLineEdit(window));
-      return window;
-    });
+    // The windows as the program attaches them: Configure opens CfgFrm.
+    AttachWorkingWindows(*main, session);
   }
   QTemporaryDir xdg;
   test::ScopedEnv dataHome{"XDG_DATA_HOME", xdg.filePath("share").toStdString()};
@@ -98,6 +88,7 @@ TEST_F(NewClient, ANameWithABlankIsRefusedThenTheClientIsMade) {
   EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget() : main->focusWidget(), txt1);
   QTest::keyClicks(txt1, "Acme Tool");
   EXPECT_EQ(txt1->text(), "Acme Tool");
+  EXPECT_EQ(main->windowTitle(), MainTitle("Acme Tool"));  // the title follows the typing
   EXPECT_FALSE(session.Busy);
 }
 
