@@ -111,20 +111,19 @@ Status YearMoveJournal::Take(const DataFiles& files, FileIo& io, YearMoveJournal
     io.Close(fd);
     return status;
   }
+  // One byte more than a journal holds, to tell a longer file; a regular
+  // file this small reads whole in one call.
   std::array<std::uint8_t, kSize + 1> bytes{};
-  std::size_t got = 0;
-  while (got < bytes.size()) {
-    const ssize_t n = io.PRead(fd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      Status status(StatusCode::kUnreadable, "Cannot read " + path + ": " + std::strerror(errno));
-      io.Close(fd);
-      return status;
-    }
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
+  ssize_t got = -1;
+  do {
+    got = io.PRead(fd, bytes.data(), bytes.size(), 0);
+  } while (got < 0 && errno == EINTR);
+  if (got < 0) {
+    Status status(StatusCode::kUnreadable, "Cannot read " + path + ": " + std::strerror(errno));
+    io.Close(fd);
+    return status;
   }
-  const bool whole = got == kSize && std::equal(kMark.begin(), kMark.end(), bytes.begin()) &&
+  const bool whole = got == static_cast<ssize_t>(kSize) && std::equal(kMark.begin(), kMark.end(), bytes.begin()) &&
                      KnownKind(bytes[kKindAt]) && bytes[kCheckAt] == static_cast<std::uint8_t>(~bytes[kKindAt]);
   if (!whole) {
     io.Close(fd);

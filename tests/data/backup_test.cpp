@@ -20,11 +20,7 @@
 namespace kevo {
 namespace {
 
-using testing::Bytes;
-using testing::DataDir;
-using testing::FaultFileIo;
-using testing::FileCall;
-using testing::YearFiles;
+using namespace testing;  // NOLINT: the data test helpers
 
 std::vector<std::string> Listing(const std::string& dir) {
   std::vector<std::string> names;
@@ -52,9 +48,7 @@ class Backup : public ::testing::Test {
   const testing::Year y95 = testing::Year1995();
   const testing::Year y96 = testing::Year1996();
   const Bytes cfg = testing::AcmeConfig();
-  const YearFiles twoYears = {{"KEVO.EMP", y96.employees},   {"KEVO.PRC", y96.paychecks},
-                              {"KEVO.CFG", cfg},              {"PRKEVO.EMP", y95.employees},
-                              {"PRKEVO.PRC", y95.paychecks}};
+  const YearFiles twoYears = TwoYears();
 };
 
 TEST(BackupMessages, EachFailureOfTheTargetHasItsMessage) {

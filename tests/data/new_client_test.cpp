@@ -10,6 +10,7 @@
 #include "data/data_path.h"
 #include "data/new_client.h"
 #include "fault_data_dir.h"
+#include "support/data_builders.h"
 
 namespace kevo {
 namespace {
@@ -56,17 +57,7 @@ TEST(ClientName, TheDirectoryIsMadeOrTakenOrRefused) {
 }
 
 TEST(ClientName, TheNewConfigurationKeepsTheSettingsAndClearsTheEmployer) {
-  ConfigRecord current;
-  current.EmployerName1.Set("ACME PLUMBING");
-  current.EmployerName2.Set("A DIVISION OF ACME");
-  current.EmployerAddress.Set("1 MAIN ST");
-  current.EmployerCityStateZip.Set("ALBANY NY");
-  current.FederalId.Set("12-3456789");
-  current.StateId.Set("NY-1");
-  current.PayPeriods = 52;
-  current.DeductionType = {2, 0, 5, 0};
-  current.CheckType = 3;
-  current.PrinterFont = 7;
+  const ConfigRecord current = test::SampleConfig();
   const ConfigRecord made = NewClientConfig(current, "BETA");
   ConfigRecord expected = current;
   expected.EmployerName1.Set("BETA");

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <string>
 #include <vector>
 
 #include "data/data_files.h"
+#include "data/payroll_data.h"
 #include "data/records.h"
 #include "fault_data_dir.h"
 
@@ -30,6 +33,17 @@ inline YearFiles TakeYearFiles(const DataFiles& f) {
 
 inline void PutYearFiles(const DataFiles& f, const YearFiles& files) {
   for (const auto& [name, bytes] : files) DataDir::Write(f.Path(name), bytes);
+}
+
+// The client of a directory holding `files`, loaded through io.
+inline PayrollData LoadedClient(const DataFiles& f, const YearFiles& files, FileIo& io) {
+  PutYearFiles(f, files);
+  PayrollData data;
+  data.files = f;
+  data.io = &io;
+  const Status loaded = LoadData(data);
+  EXPECT_TRUE(loaded.ok()) << loaded.message();
+  return data;
 }
 
 constexpr std::int32_t kAnnSsn = 123456789;
@@ -68,6 +82,22 @@ inline Bytes AcmeConfig() {
   config.EmployerName1.Set("ACME TOOL");
   config.PayPeriods = 26;
   return FileOf(std::vector<ConfigRecord>{config});
+}
+
+// 1996 the current year, 1995 kept as the previous one.
+inline YearFiles TwoYears() {
+  const Year y95 = Year1995();
+  const Year y96 = Year1996();
+  return {{"KEVO.EMP", y96.employees}, {"KEVO.PRC", y96.paychecks}, {"KEVO.CFG", AcmeConfig()},
+          {"PRKEVO.EMP", y95.employees}, {"PRKEVO.PRC", y95.paychecks}};
+}
+
+// Gone back to 1995: 1996 set aside as the later year.
+inline YearFiles WentBack() {
+  const Year y95 = Year1995();
+  const Year y96 = Year1996();
+  return {{"KEVO.EMP", y95.employees}, {"KEVO.PRC", y95.paychecks}, {"KEVO.CFG", AcmeConfig()},
+          {"NKEVO.EMP", y96.employees}, {"NKEVO.PRC", y96.paychecks}};
 }
 
 }  // namespace kevo::testing

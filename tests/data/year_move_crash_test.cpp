@@ -99,11 +99,8 @@ std::vector<Change> Changes() {
   const Bytes cfg = testing::AcmeConfig();
   const Bytes annOnly =
       testing::FileOf(std::vector<EmployeeRecord>{testing::Employee("ADAMS, ANN", "ADAMS", testing::kAnnSsn)});
-  const YearFiles twoYears = {{"KEVO.EMP", y96.employees},   {"KEVO.PRC", y96.paychecks},
-                              {"KEVO.CFG", cfg},              {"PRKEVO.EMP", y95.employees},
-                              {"PRKEVO.PRC", y95.paychecks}};
-  const YearFiles wentBack = {{"KEVO.EMP", y95.employees}, {"KEVO.PRC", y95.paychecks}, {"KEVO.CFG", cfg},
-                              {"NKEVO.EMP", y96.employees}, {"NKEVO.PRC", y96.paychecks}};
+  const YearFiles twoYears = testing::TwoYears();
+  const YearFiles wentBack = testing::WentBack();
   return {
       {"new year",
        twoYears,

@@ -20,14 +20,8 @@ using testing::FileCall;
 using testing::YearFiles;
 
 TEST(YearMoveFaults, AFailingCallEitherLeavesTheOldYearOrEndsInTheNewOne) {
-  const testing::Year y95 = testing::Year1995();
-  const testing::Year y96 = testing::Year1996();
-  const Bytes cfg = testing::AcmeConfig();
-  const YearFiles twoYears = {{"KEVO.EMP", y96.employees},   {"KEVO.PRC", y96.paychecks},
-                              {"KEVO.CFG", cfg},              {"PRKEVO.EMP", y95.employees},
-                              {"PRKEVO.PRC", y95.paychecks}};
-  const YearFiles wentBack = {{"KEVO.EMP", y95.employees}, {"KEVO.PRC", y95.paychecks}, {"KEVO.CFG", cfg},
-                              {"NKEVO.EMP", y96.employees}, {"NKEVO.PRC", y96.paychecks}};
+  const YearFiles twoYears = testing::TwoYears();
+  const YearFiles wentBack = testing::WentBack();
   const struct {
     const char* name;
     bool forward;  // Start a New Year, else Previous Year
@@ -44,12 +38,8 @@ TEST(YearMoveFaults, AFailingCallEitherLeavesTheOldYearOrEndsInTheNewOne) {
         SCOPED_TRACE(std::string(change.name) + ", failing " + testing::Name(kind) + " #" + std::to_string(n));
         ASSERT_LT(n, 100);
         DataDir dir;
-        testing::PutYearFiles(dir.Files(), change.before);
         FaultFileIo io;
-        PayrollData data;
-        data.files = dir.Files();
-        data.io = &io;
-        ASSERT_TRUE(LoadData(data).ok());
+        PayrollData data = testing::LoadedClient(dir.Files(), change.before, io);
         data.EmployeesChanged = true;
 
         io.FailNth(kind, n);

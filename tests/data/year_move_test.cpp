@@ -62,13 +62,11 @@ TEST_F(YearMove, ANewYearDropsFormerEmployeesAndStartsWithoutPaychecks) {
 }
 
 TEST_F(YearMove, PreviousYearAndBackLeaveBothYearsAsTheyWere) {
-  const YearFiles start = {{"KEVO.EMP", y96.employees}, {"KEVO.PRC", y96.paychecks}, {"KEVO.CFG", cfg},
-                           {"PRKEVO.EMP", y95.employees}, {"PRKEVO.PRC", y95.paychecks}};
+  const YearFiles start = testing::TwoYears();
   Put(start);
   YearMoveResult result = GoToPreviousYear(data);
   ASSERT_TRUE(result.status.ok()) << result.status.message();
-  const YearFiles back = {{"KEVO.EMP", y95.employees}, {"KEVO.PRC", y95.paychecks}, {"KEVO.CFG", cfg},
-                          {"NKEVO.EMP", y96.employees}, {"NKEVO.PRC", y96.paychecks}};
+  const YearFiles back = testing::WentBack();
   EXPECT_TRUE(Files() == back);
   EXPECT_EQ(data.PaycheckCount(), 2);
   EXPECT_EQ(data.EmployeeTable(2).SSN, testing::kCalSsn);
@@ -162,8 +160,7 @@ TEST_F(YearMove, AMoveCutOffIsFinishedByAWritingLoadAndRefusedByAReadingOne) {
   EXPECT_TRUE(DataDir::Exists(f().YearMove()));
 
   ASSERT_TRUE(LoadData(data).ok());
-  const YearFiles back = {{"KEVO.EMP", y95.employees}, {"KEVO.PRC", y95.paychecks}, {"KEVO.CFG", cfg},
-                          {"NKEVO.EMP", y96.employees}, {"NKEVO.PRC", y96.paychecks}};
+  const YearFiles back = testing::WentBack();
   EXPECT_TRUE(Files() == back);
   ExpectNoJournals();
   EXPECT_EQ(data.PaycheckCount(), 2);

@@ -11,27 +11,23 @@
 #include "data/payroll_data.h"
 #include "gui/app_fixture.h"
 #include "support/data_builders.h"
-#include "ui/app/file_commands.h"
+#include "gui/support/main_window.h"
 #include "ui/app/open_frm.h"
 
 namespace kevo::ui::testing {
 
-// The main window with the File menu's file commands attached, on a client
-// directory the test fills before Start().
+// The main window with its commands attached, on a client directory the
+// test fills before Start().
 class FileCommandsTest : public AppTest {
  protected:
   void TearDown() override {
     if (main) main->EndWithoutSaving();
     main.reset();
   }
+  // The program's main window with all its commands, on the loaded client.
   void Start() {
     ASSERT_TRUE(LoadData(session.data).ok());
-    session.Busy = false;
-    main = std::make_unique<OpenFrm>(session);
-    AttachFileCommands(*main, session);
-    main->show();
-    main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    ShowMainWindow(session, main);
   }
   // Chooses a File menu item by its access key, as the user does.
   void File(Qt::Key accessKey) {

@@ -10,7 +10,6 @@
 #include "gui/support/screenshot.h"
 #include "support/scoped_env.h"
 #include "ui/app/main_title.h"
-#include "ui/app/working_windows.h"
 #include "ui/dialogs/input_frm.h"
 #include "ui/dialogs/qt_dialog_service.h"
 
@@ -31,9 +30,7 @@ class NewClient : public FileCommandsTest {
     config.CheckType = 2;
     Write<ConfigRecord>("KEVO.CFG", {config});
     Write<EmployeeRecord>("KEVO.EMP", {test::Employee("ADAMS", 123456789)});
-    Start();
-    // The windows as the program attaches them: Configure opens CfgFrm.
-    AttachWorkingWindows(*main, session);
+    Start();  // Configure opens CfgFrm
   }
   QTemporaryDir xdg;
   test::ScopedEnv dataHome{"XDG_DATA_HOME", xdg.filePath("share").toStdString()};

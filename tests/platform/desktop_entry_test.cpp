@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include "platform/desktop.h"
 #include "support/temp_dir.h"
@@ -36,11 +37,14 @@ TEST(DesktopEntry, ExecArgumentsAreQuotedAndEscaped) {
 }
 
 TEST(DesktopEntry, StringValuesEscapeBackslashesLineBreaksAndALeadingBlank) {
-  EXPECT_EQ(DesktopStringValue("/home/ann smith/ACME"), "/home/ann smith/ACME");
-  EXPECT_EQ(DesktopStringValue("a\\b"), "a\\\\b");
-  EXPECT_EQ(DesktopStringValue("a\nb\tc\rd"), "a\\nb\\tc\\rd");
-  EXPECT_EQ(DesktopStringValue(" lead"), "\\slead");
-  EXPECT_EQ(DesktopStringValue("KEVO - ACME"), "KEVO - ACME");
+  const std::pair<const char*, const char*> cases[] = {
+      {"/home/ann smith/ACME", "/home/ann smith/ACME"},
+      {"a\\b", "a\\\\b"},
+      {"a\nb\tc\rd", "a\\nb\\tc\\rd"},
+      {" lead", "\\slead"},
+      {"KEVO - ACME", "KEVO - ACME"},
+  };
+  for (const auto& [value, written] : cases) EXPECT_EQ(DesktopStringValue(value), written) << value;
 }
 
 TEST(DesktopEntry, AClientIconForADirectoryWithABlank) {

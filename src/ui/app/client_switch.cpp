@@ -15,17 +15,13 @@
 namespace kevo::ui {
 
 bool SaveBeforeSwitch(Session& session) {
-  Status saved;
-  Status reopened;
   {
     const Hourglass wait;
-    saved = SaveEmployees(session.data);
-    if (saved.ok()) return true;
-    reopened = OpenPaycheckFile(session.data);
+    if (SaveEmployees(session.data).ok()) return true;
   }
-  session.dialogs->ShowMessage(QString::fromStdString(saved.message()), false, true);
-  ReportReopen(session, reopened);
-  return false;
+  // Saved the way Save Data saves: once more, what failed is shown, and the
+  // paycheck file is taken back for the client that stays open.
+  return SaveAndReopen(session);
 }
 
 bool LoadClientAt(Session& session, OpenFrm& main, const std::string& dir) {

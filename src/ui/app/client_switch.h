@@ -8,8 +8,9 @@ class OpenFrm;
 struct Session;
 
 // Writes the open client's employees before the program turns to another
-// client. A failed write is shown and the open client stays (its paycheck
-// file taken back): its changes would be lost otherwise. True when saved.
+// client. When that fails it is tried once more as Save Data does; a failure
+// then is shown and the open client stays (its paycheck file taken back):
+// its changes would be lost otherwise. True when saved.
 bool SaveBeforeSwitch(Session& session);
 
 // Makes dir the data directory (and the current directory) and loads it; a
