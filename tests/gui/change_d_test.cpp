@@ -107,5 +107,32 @@ TEST_F(ChangeDataPath, EscapeCancelsAndHelpShowsItsTopic) {
   EXPECT_FALSE(QFile::exists(dir.filePath("ACME/KEVO.EMP")));
 }
 
+// A drive that cannot be read any more (its medium was taken out after the
+// list was made) puts the list back on the data directory's drive.
+TEST_F(ChangeDataPath, ADriveThatCannotBeReadGoesBackToTheDataDirectorysDrive) {
+  const std::string gone = dir.filePath("STICK").toStdString();
+  QDir(dir.path()).mkpath("STICK");
+  ChangeD dialog(session, {"/", gone}, nullptr);
+  dialog.show();
+  QDir(dir.path()).rmdir("STICK");
+  auto* drives = dialog.findChild<QComboBox*>("Drivelist");
+  ASSERT_EQ(drives->currentText(), "/");
+  drives->setFocus();
+  QTest::keyClick(drives, Qt::Key_Down);
+  EXPECT_EQ(drives->currentText(), "/");
+  EXPECT_EQ(dialog.Highlighted(), dir.path().toStdString());
+  EXPECT_EQ(dialog.findChild<QLabel*>("MsgLbl")->text(), "Existing KEVO files found.");
+
+  // A drive that can be read shows its own tree.
+  ChangeD other(session, {"/", dir.path().toStdString()}, nullptr);
+  other.show();
+  auto* list = other.findChild<QComboBox*>("Drivelist");
+  EXPECT_EQ(list->currentText(), dir.path());  // the data directory's drive is the longest that holds it
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Up);
+  EXPECT_EQ(list->currentText(), "/");
+  EXPECT_EQ(other.Highlighted(), "/");
+}
+
 }  // namespace
 }  // namespace kevo::ui::testing
