@@ -8,10 +8,6 @@
 
 namespace kevo {
 
-// The nine money columns in Amount order: gross, federal, Social Security,
-// Medicare, the four deduction slots, net.
-using MoneyColumns = std::array<Currency, 9>;
-
 // Gross to net for one paycheck. Reads the paycheck's hours, other income
 // and the amounts typed into Amount(1..7); overwrites pay, gross and every
 // column a rule computes, then net. The computation works on a copy of the
