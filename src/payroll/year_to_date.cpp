@@ -11,8 +11,8 @@ namespace kevo {
 std::string EmployeeInWords(const PayrollData& data, std::int32_t ssn) {
   const int i = LastEmployeeWithSsn(data, ssn);
   const std::string number = "SSN " + SsnText(ssn);
-  if (i == 0) return number;
-  return data.EmployeeTable[static_cast<std::size_t>(i)].Name.Utf8() + " (" + number + ")";
+  const std::string name = i == 0 ? "" : data.EmployeeTable[static_cast<std::size_t>(i)].Name.Utf8();
+  return name.empty() ? number : name + " (" + number + ")";
 }
 
 Status LoadYearToDate(const PayrollData& data, std::int32_t ssn, int n, MoneyColumns& ytdTotals) {
