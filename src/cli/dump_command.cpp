@@ -8,11 +8,8 @@
 namespace kevo::cli {
 
 int RunDump(const std::vector<std::string>& args, const CommonOptions& common) {
-  std::string dir;
-  if (!OnlyDirectory(args, "kevo-cli dump DIR", dir)) return kExitUsage;
   PayrollData data;
-  if (int rc = OpenDataDirectory(dir, common, data); rc != kExitOk) return rc;
-  if (int rc = RequireDataFiles(data); rc != kExitOk) return rc;
+  if (int rc = OpenClientDirectory(args, "kevo-cli dump DIR", common, data); rc != kExitOk) return rc;
   LoadOptions options;
   options.readOnly = true;
   if (Status s = LoadData(data, options); !s.ok()) return ReportFailure(s, data.files);

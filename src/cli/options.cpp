@@ -51,6 +51,14 @@ int RequireDataFiles(const PayrollData& data) {
   return kExitFailure;
 }
 
+int OpenClientDirectory(const std::vector<std::string>& args, const char* usage, const CommonOptions& common,
+                        PayrollData& data) {
+  std::string dir;
+  if (!OnlyDirectory(args, usage, dir)) return kExitUsage;
+  if (int rc = OpenDataDirectory(dir, common, data); rc != kExitOk) return rc;
+  return RequireDataFiles(data);
+}
+
 std::string RecoveryText(Recovery done, const DataFiles& files) {
   switch (done) {
     case Recovery::kRolledBack:

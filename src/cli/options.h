@@ -27,6 +27,11 @@ int OpenDataDirectory(const std::string& dir, const CommonOptions& common, Payro
 // kExitFailure.
 int RequireDataFiles(const PayrollData& data);
 
+// For a command whose one argument is a client's directory: checks the
+// argument, opens the directory and requires data files in it.
+int OpenClientDirectory(const std::vector<std::string>& args, const char* usage, const CommonOptions& common,
+                        PayrollData& data);
+
 // Finishes a change of the paycheck file that a crash cut off, under the
 // lock, as the first step of every command that writes; says on standard
 // error what it did, if anything.

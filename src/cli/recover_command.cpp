@@ -7,11 +7,8 @@ namespace kevo::cli {
 // Finishes a change that a crash cut off, and nothing else: for a directory
 // that the read-only commands refuse until it is rolled back.
 int RunRecover(const std::vector<std::string>& args, const CommonOptions& common) {
-  std::string dir;
-  if (!OnlyDirectory(args, "kevo-cli recover DIR", dir)) return kExitUsage;
   PayrollData data;
-  if (int rc = OpenDataDirectory(dir, common, data); rc != kExitOk) return rc;
-  if (int rc = RequireDataFiles(data); rc != kExitOk) return rc;
+  if (int rc = OpenClientDirectory(args, "kevo-cli recover DIR", common, data); rc != kExitOk) return rc;
   Recovery done = Recovery::kNothing;
   if (Status s = RecoverPaycheckFile(data.files, *data.io, done); !s.ok()) return ReportFailure(s, data.files);
   return WriteOutput(RecoveryText(done, data.files) + "\n", "what was done") ? kExitOk : kExitFailure;
