@@ -17,6 +17,15 @@ bool LoadClientData(Session& session, OpenFrm& main) {
   Status loaded = LoadData(session.data, options);
   if (loaded.ok()) {
     main.SetMainTitle(session.data.Config.EmployerName1.Utf8());
+    // Damage the load read past is told once, here; the user answers each.
+    if (!session.data.LoadWarnings.empty()) {
+      const bool hourglass = HourglassShown();
+      SetHourglass(false);
+      for (const std::string& warning : session.data.LoadWarnings) {
+        session.dialogs->ShowMessage(QString::fromStdString(warning), false, true);
+      }
+      SetHourglass(hourglass);
+    }
     return true;
   }
   SetHourglass(false);
