@@ -62,15 +62,20 @@ TEST(Damage, IsSaidOnceNamingTheFileAndTheBytes) {
     const auto dump = RunCli({"dump", dir.path()});
     EXPECT_EQ(dump.status, 0);
     EXPECT_FALSE(dump.out.empty());
-    if (warning.empty()) EXPECT_EQ(dump.err, "");
-    else EXPECT_TRUE(dump.err.starts_with(warning)) << dump.err;
+    if (warning.empty()) {
+      EXPECT_EQ(dump.err, "");
+    } else {
+      EXPECT_TRUE(dump.err.starts_with(warning)) << dump.err;
+    }
     EXPECT_EQ(std::count(dump.err.begin(), dump.err.end(), '\n'), warning.empty() ? 0 : 1) << dump.err;
     EXPECT_EQ(test::ReadBytes(dir.File(c.file)), bytes);
 
     for (bool store : {false, true}) {
       const auto compute = RunCli(Compute(dir.path(), store));
       EXPECT_EQ(compute.status, c.computes ? 0 : 1) << compute.err;
-      if (!warning.empty()) EXPECT_TRUE(compute.err.starts_with(warning)) << compute.err;
+      if (!warning.empty()) {
+        EXPECT_TRUE(compute.err.starts_with(warning)) << compute.err;
+      }
       if (!c.computes) {
         EXPECT_TRUE(compute.out.empty());
         EXPECT_NE(compute.err.find("KEVO.CFG is damaged; no paycheck is computed until it has been checked and saved again."),

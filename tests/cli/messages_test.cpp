@@ -63,7 +63,9 @@ TEST(Messages, ADirectoryThatCannotBeReachedSaysPermissionDenied) {
   const std::string dir = locked.File("client");
   ASSERT_EQ(RunCli({"sample", dir}).status, 0);
   ASSERT_EQ(::chmod(locked.path().c_str(), 0700), 0);
-  if (geteuid() != 0) ASSERT_EQ(::chmod(locked.path().c_str(), 0), 0);
+  if (geteuid() != 0) {
+    ASSERT_EQ(::chmod(locked.path().c_str(), 0), 0);
+  }
   for (const char* command : {"dump", "recover", "sample"}) {
     const auto run = RunCli({command, dir}, AsOrdinaryUser);
     EXPECT_EQ(run.status, 1) << command;

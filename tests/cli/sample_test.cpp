@@ -51,7 +51,9 @@ TEST(Sample, AFullDiskLeavesNoPartOfAClient) {
       EXPECT_NE(run.err.find("File too large"), std::string::npos) << run.err;
       EXPECT_EQ(Names(parent.path()), before);
       EXPECT_EQ(std::filesystem::exists(dir), existing);
-      if (existing) EXPECT_TRUE(std::filesystem::is_empty(dir));
+      if (existing) {
+        EXPECT_TRUE(std::filesystem::is_empty(dir));
+      }
       EXPECT_NE(RunCli({"dump", dir}).status, 0);
     }
   }

@@ -63,7 +63,7 @@ TEST(Wait, ACommandWaitsForTheLockAndThenWorks) {
     ASSERT_TRUE(held.Close().ok());
     EXPECT_EQ(test::WaitCli(pid), 0);
     const auto out = test::ReadBytes(io.File("out"));
-    EXPECT_NO_THROW(static_cast<void>(nlohmann::json::parse(out.begin(), out.end())));
+    EXPECT_TRUE(nlohmann::json::accept(out.begin(), out.end()));
   }
 }
 

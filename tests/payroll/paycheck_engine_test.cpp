@@ -482,7 +482,9 @@ TEST(ComputePaycheck, ACorrectingCheckNeverPaysOutMoreThanItCorrects) {
     e.ExtraFedWh = c.extraFederal;
     ComputePaycheck(p, e, WeeklyConfig(), kNoYtd);
     EXPECT_EQ(p.Amount[1], Money(c.federal));
-    if (c.net) EXPECT_EQ(p.Amount[kNetColumn], Money(c.net));
+    if (c.net) {
+      EXPECT_EQ(p.Amount[kNetColumn], Money(c.net));
+    }
   }
 }
 
