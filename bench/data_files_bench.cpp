@@ -151,7 +151,7 @@ void BM_LoadData(benchmark::State& state) {
     const auto t1 = Clock::now();
     PayrollData data;
     data.files = dir.files;
-    if (!LoadData(data).ok() || data.PaycheckCount != kMaxPaychecks) std::abort();
+    if (!LoadData(data).ok() || data.PaycheckCount() != kMaxPaychecks) std::abort();
     const auto t2 = Clock::now();
     base += Seconds(t0, t1);
     op += Seconds(t1, t2);
@@ -197,14 +197,14 @@ void BM_StorePaycheckBeforeAll(benchmark::State& state) {
     r.CheckNo.Set("9999");
     r.CheckDate = 35065;  // 1 January 1996, before every other check
     int position = 0;
-    if (!StorePaycheck(data, r, true, position).ok() || position != 1) std::abort();
+    if (!StorePaycheck(data, data.EmployeeTable(data.CurrentEmployee).SSN, r, true, position).ok() || position != 1) std::abort();
   });
 }
 
 void BM_DeleteFirstPaycheck(benchmark::State& state) {
   RunChange(state, "DeletePaycheck of record 1 / rewrite+fsync", kMaxPaychecks, [](PayrollData& data) {
     int position = 1;
-    if (!DeletePaycheck(data, position).ok() || data.PaycheckCount != kMaxPaychecks - 1) std::abort();
+    if (!DeletePaycheck(data, position).ok() || data.PaycheckCount() != kMaxPaychecks - 1) std::abort();
   });
 }
 

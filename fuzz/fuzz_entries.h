@@ -150,25 +150,24 @@ inline std::string CheckLoadDirectory(const std::uint8_t* data, std::size_t size
   }
   const Bytes emp = employees.value_or(Bytes{});
   const Bytes prc = paychecks.value_or(Bytes{});
-  if (loaded.EmployeeCount != static_cast<int>(emp.size() / EmployeeRecord::kSize)) return "wrong EmployeeCount";
-  if (loaded.EmployeeCount > kMaxEmployees) return "more employees than the program keeps";
-  for (int i = 1; i <= loaded.EmployeeCount; ++i) {
-    if (Encode(loaded.EmployeeTable[static_cast<std::size_t>(i)]) !=
+  if (loaded.EmployeeCount() != static_cast<int>(emp.size() / EmployeeRecord::kSize)) return "wrong EmployeeCount";
+  if (loaded.EmployeeCount() > kMaxEmployees) return "more employees than the program keeps";
+  for (int i = 1; i <= loaded.EmployeeCount(); ++i) {
+    if (Encode(loaded.EmployeeTable(i)) !=
         Encode(Decode<EmployeeRecord>(detail::At<EmployeeRecord>(emp, static_cast<std::size_t>(i - 1))))) {
       return "employee " + std::to_string(i) + " differs from its record";
     }
   }
   const int records = static_cast<int>(prc.size() / PaycheckRecord::kSize);
-  if (loaded.PaycheckCount < 0 || loaded.PaycheckCount > records) return "PaycheckCount outside the file";
-  if (loaded.PaycheckCapacity < loaded.PaycheckCount || loaded.PaycheckCapacity > kMaxPaychecks) {
+  if (loaded.PaycheckCount() < 0 || loaded.PaycheckCount() > records) return "PaycheckCount outside the file";
+  if (loaded.PaycheckCapacity() < loaded.PaycheckCount() || loaded.PaycheckCapacity() > kMaxPaychecks) {
     return "PaycheckCapacity out of bounds";
   }
-  if (loaded.PaycheckIndex.size() != static_cast<std::size_t>(loaded.PaycheckCapacity) + 1) return "index size";
   for (int k = 1; k <= records; ++k) {
     const PaycheckRecord r = Decode<PaycheckRecord>(detail::At<PaycheckRecord>(prc, static_cast<std::size_t>(k - 1)));
-    const bool freeTail = k > loaded.PaycheckCount;
+    const bool freeTail = k > loaded.PaycheckCount();
     if (freeTail && r.CheckDate != PaycheckRecord::kFreeSlot) return "a live record was left out of the count";
-    if (!freeTail && !(loaded.PaycheckIndex[static_cast<std::size_t>(k)] == PaycheckIndexEntry{r.SSN, r.CheckDate})) {
+    if (!freeTail && !(loaded.PaycheckIndex(k) == PaycheckIndexEntry{r.SSN, r.CheckDate})) {
       return "index entry " + std::to_string(k) + " differs from its record";
     }
   }
@@ -181,7 +180,7 @@ inline std::string CheckLoadDirectory(const std::uint8_t* data, std::size_t size
       detail::ReadFile(files.Config()) != config) {
     return "a second load changed a file";
   }
-  if (again.PaycheckCount != loaded.PaycheckCount || again.EmployeeCount != loaded.EmployeeCount ||
+  if (again.PaycheckCount() != loaded.PaycheckCount() || again.EmployeeCount() != loaded.EmployeeCount() ||
       Encode(again.Config) != Encode(loaded.Config)) {
     return "a second load gave other tables";
   }

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the tests and the window
-# program need, when any is missing. Through sudo when not root.
+# Installs the Debian 12 packages the build, the tests, the window program
+# and the Debian package (tools/package.sh: dpkg-shlibdeps, lintian and the
+# desktop-entry and AppStream checkers) need, when any is missing. Through
+# sudo when not root.
 set -euo pipefail
 
 packages=(
@@ -9,6 +11,7 @@ packages=(
   qt6-base-dev libgl-dev
   fonts-liberation poppler-utils
   clang libclang-rt-14-dev
+  dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing=()

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Sets everything up and starts the program on its sample client: installs
-# what is missing, builds, writes the sample client once into
-# ~/.local/share/kevo/sample, then opens it.
+# what is missing, builds, writes the sample client once into its place
+# (kevo-cli where sample: $XDG_DATA_HOME/kevo/sample), then opens it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/deps.sh"
 "$root/tools/build.sh"
 build=${KEVO_BUILD_DIR:-$root/build}
-sample=${KEVO_SAMPLE_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/kevo/sample}
+sample=${KEVO_SAMPLE_DIR:-$("$build/src/cli/kevo-cli" where sample)}
 if [ ! -e "$sample/KEVO.EMP" ]; then
   "$build/src/cli/kevo-cli" sample "$sample"
 fi

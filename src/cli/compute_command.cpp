@@ -127,8 +127,8 @@ bool ParseArguments(const std::vector<std::string>& args, ComputeRequest& reques
 // The current employee with that number; 0 when there is none.
 int FindEmployee(const PayrollData& data, std::int32_t ssn, bool& former) {
   former = false;
-  for (int i = 1; i <= data.EmployeeCount; ++i) {
-    const EmployeeRecord& e = data.EmployeeTable[static_cast<std::size_t>(i)];
+  for (int i = 1; i <= data.EmployeeCount(); ++i) {
+    const EmployeeRecord& e = data.EmployeeTable(i);
     if (e.SSN != ssn) continue;
     if (e.ExEmployee == 1) {
       former = true;
@@ -209,9 +209,10 @@ int RunCompute(const std::vector<std::string>& args, const CommonOptions& common
     data.files = probe.files;
     data.io = probe.io;
     if (int rc = LoadAndCompute(data, request, true, employee, paycheck); rc != kExitOk) return rc;
-    data.CurrentEmployee = employee;
-    int position = data.PaycheckCount;
-    if (Status s = StorePaycheck(data, paycheck, true, position); !s.ok()) return ReportFailure(s, data.files);
+    int position = data.PaycheckCount();
+    if (Status s = StorePaycheck(data, data.EmployeeTable(employee).SSN, paycheck, true, position); !s.ok()) {
+      return ReportFailure(s, data.files);
+    }
     if (Status s = data.PaycheckFile.Close(); !s.ok()) return ReportFailure(s, data.files);
     out["record"] = position;
   }

@@ -16,16 +16,16 @@ int RunDump(const std::vector<std::string>& args, const CommonOptions& common) {
   PrintWarnings(data);
 
   nlohmann::ordered_json out;
-  out["EmployeeCount"] = data.EmployeeCount;
-  out["PaycheckCount"] = data.PaycheckCount;
-  out["PaycheckCapacity"] = data.PaycheckCapacity;
+  out["EmployeeCount"] = data.EmployeeCount();
+  out["PaycheckCount"] = data.PaycheckCount();
+  out["PaycheckCapacity"] = data.PaycheckCapacity();
   out["config"] = ConfigToJson(data.Config);
   out["employees"] = nlohmann::ordered_json::array();
-  for (int i = 1; i <= data.EmployeeCount; ++i) {
-    out["employees"].push_back(EmployeeToJson(data.EmployeeTable[static_cast<std::size_t>(i)]));
+  for (int i = 1; i <= data.EmployeeCount(); ++i) {
+    out["employees"].push_back(EmployeeToJson(data.EmployeeTable(i)));
   }
   out["paychecks"] = nlohmann::ordered_json::array();
-  for (int k = 1; k <= data.PaycheckCount; ++k) {
+  for (int k = 1; k <= data.PaycheckCount(); ++k) {
     PaycheckRecord record;
     if (Status s = ReadPaycheck(data, k, record); !s.ok()) return ReportFailure(s, data.files);
     nlohmann::ordered_json check;

@@ -22,9 +22,10 @@ struct CommandEntry {
 
 constexpr CommandEntry kCommands[] = {
     {"dump", kevo::cli::RunDump, "dump DIR"},
-    {"sample", kevo::cli::RunSample, "sample DIR"},
+    {"sample", kevo::cli::RunSample, "sample [DIR]"},
     {"compute", kevo::cli::RunCompute, "compute DIR --ssn SSN --date YYYY-MM-DD [--hours H ...] [--store]"},
     {"recover", kevo::cli::RunRecover, "recover DIR"},
+    {"where", kevo::cli::RunWhere, "where sample|clients"},
 };
 
 int Usage() {
@@ -41,6 +42,15 @@ std::optional<double> ParseSeconds(const std::string& text) {
   auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
   if (text.empty() || ec != std::errc() || ptr != end || !(value >= 0 && value <= 86400)) return std::nullopt;
   return value;
+}
+
+int Help() {
+  std::cout << "usage: kevo-cli [--name NAME] [--wait SECONDS] COMMAND ...\n"
+               "       kevo-cli --help | --version\n"
+               "commands:\n";
+  for (const auto& c : kCommands) std::cout << "  kevo-cli " << c.usage << "\n";
+  std::cout << "See kevo-cli(1).\n" << std::flush;
+  return std::cout ? kevo::cli::kExitOk : kevo::cli::kExitFailure;
 }
 
 }  // namespace
@@ -69,6 +79,11 @@ int main(int argc, char** argv) {
     }
   }
   if (args.empty()) return Usage();
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) return Help();
+  if (args.size() == 1 && args[0] == "--version") {
+    std::cout << "kevo-cli (Corvane payroll) " << KEVO_VERSION << "\n" << std::flush;
+    return std::cout ? kevo::cli::kExitOk : kevo::cli::kExitFailure;
+  }
   kevo::cli::LockWaitingIo io(std::chrono::steady_clock::now() +
                               std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                   std::chrono::duration<double>(waitSeconds)));

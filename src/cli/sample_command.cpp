@@ -14,6 +14,7 @@
 #include "data/payroll_data.h"
 #include "money/day_number.h"
 #include "payroll/new_paycheck.h"
+#include "platform/locations.h"
 
 namespace kevo::cli {
 
@@ -69,8 +70,8 @@ Status WriteSampleQuarter(PayrollData& data) {
   const DayNumber firstFriday = DayFromDate({1995, 1, 6});
   int checkNo = 1001;
   for (int week = 0; week < 13; ++week) {
-    for (int e = 1; e <= data.EmployeeCount; ++e) {
-      const EmployeeRecord& employee = data.EmployeeTable[static_cast<std::size_t>(e)];
+    for (int e = 1; e <= data.EmployeeCount(); ++e) {
+      const EmployeeRecord& employee = data.EmployeeTable(e);
       PaycheckRecord check;
       check.CheckDate = firstFriday + 7 * week;
       check.CheckNo.Set(std::to_string(checkNo++));
@@ -81,12 +82,10 @@ Status WriteSampleQuarter(PayrollData& data) {
       }
       if (week == 12) check.OtherIncome[0] = 100;  // a quarter-end bonus
       if (Status s = ComputeNewPaycheck(data, e, check); !s.ok()) return s;
-      data.CurrentEmployee = e;
       int position = 0;
-      if (Status s = StorePaycheck(data, check, true, position); !s.ok()) return s;
+      if (Status s = StorePaycheck(data, employee.SSN, check, true, position); !s.ok()) return s;
     }
   }
-  data.CurrentEmployee = 1;
   return Status::Ok();
 }
 
@@ -113,9 +112,7 @@ Status WriteSample(PayrollData& data) {
     r.MemoLine.Set("Thank you for your work this week.");
     employees.push_back(r);
   }
-  std::sort(employees.begin(), employees.end(),
-            [](const EmployeeRecord& a, const EmployeeRecord& b) { return a.SortCode.View() < b.SortCode.View(); });
-  for (const EmployeeRecord& r : employees) data.EmployeeTable[static_cast<std::size_t>(++data.EmployeeCount)] = r;
+  for (const EmployeeRecord& r : employees) data.EmployeeTable.Insert(r);
   data.CurrentEmployee = 1;
   data.EmployeesChanged = true;
   if (Status s = SaveEmployees(data); !s.ok()) return s;
@@ -165,8 +162,13 @@ Status MoveInto(const std::string& staging, const std::string& place, const std:
 // only then put in place, so a full disk or a crash never leaves part of a
 // client that would pass for a whole one.
 int RunSample(const std::vector<std::string>& args, const CommonOptions& common) {
-  std::string dir;
-  if (!OnlyDirectory(args, "kevo-cli sample DIR", dir)) return kExitUsage;
+  if (args.size() > 1 || (args.size() == 1 && IsOption(args[0]))) {
+    std::string ignored;
+    OnlyDirectory(args, "kevo-cli sample [DIR]", ignored);
+    return kExitUsage;
+  }
+  // Without DIR, the sample goes where the program keeps it.
+  const std::string dir = args.empty() ? SampleClientDirectory() : args[0];
   namespace fs = std::filesystem;
   std::error_code ec;
   const fs::file_status status = fs::status(dir, ec);

@@ -6,23 +6,6 @@ namespace kevo {
 
 namespace {
 
-EmployeeRecord& At(PayrollData& data, int i) { return data.EmployeeTable[static_cast<std::size_t>(i)]; }
-const EmployeeRecord& At(const PayrollData& data, int i) { return data.EmployeeTable[static_cast<std::size_t>(i)]; }
-
-// Byte order of the codes, as the table is kept: trailing blanks do not count,
-// so "SMITH" sorts before "SMITHA" as the padded field would.
-int CompareCodes(const EmployeeRecord& a, const EmployeeRecord& b) {
-  const std::string_view x = a.SortCode.View();
-  const std::string_view y = b.SortCode.View();
-  const std::size_t n = std::min(x.size(), y.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    const auto cx = static_cast<unsigned char>(x[i]);
-    const auto cy = static_cast<unsigned char>(y[i]);
-    if (cx != cy) return cx < cy ? -1 : 1;
-  }
-  return x.size() == y.size() ? 0 : x.size() < y.size() ? -1 : 1;
-}
-
 unsigned char UpperByte(unsigned char c) {
   if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
   if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 32);  // à..þ, not ÷
@@ -57,8 +40,8 @@ std::string SsnText(std::int32_t ssn) {
 }
 
 int LastEmployeeWithSsn(const PayrollData& data, std::int32_t ssn) {
-  for (int i = data.EmployeeCount; i >= 1; --i)
-    if (At(data, i).SSN == ssn) return i;
+  for (int i = data.EmployeeCount(); i >= 1; --i)
+    if (data.EmployeeTable(i).SSN == ssn) return i;
   return 0;
 }
 
@@ -73,30 +56,16 @@ std::string UpperCp1252(std::string_view text) {
   return out;
 }
 
-int SettleSorted(PayrollData& data, int position) {
-  while (position > 1 && CompareCodes(At(data, position), At(data, position - 1)) < 0) {
-    std::swap(At(data, position), At(data, position - 1));
-    --position;
-  }
-  while (position < data.EmployeeCount && CompareCodes(At(data, position), At(data, position + 1)) > 0) {
-    std::swap(At(data, position), At(data, position + 1));
-    ++position;
-  }
-  return position;
-}
-
 void RemoveEmployee(PayrollData& data, int position) {
-  if (position < 1 || position > data.EmployeeCount) return;
-  --data.EmployeeCount;
-  for (int i = position; i <= data.EmployeeCount; ++i) At(data, i) = At(data, i + 1);
-  At(data, data.EmployeeCount + 1) = EmployeeRecord{};
-  if (data.CurrentEmployee > data.EmployeeCount) data.CurrentEmployee = data.EmployeeCount;
+  if (position < 1 || position > data.EmployeeCount()) return;
+  data.EmployeeTable.Remove(position);
+  if (data.CurrentEmployee > data.EmployeeCount()) data.CurrentEmployee = data.EmployeeCount();
 }
 
 int FindEmployeeByName(const PayrollData& data, std::string_view fragment, int from) {
   if (fragment.empty()) return 0;
-  for (int i = from < 1 ? 1 : from; i <= data.EmployeeCount; ++i)
-    if (UpperCp1252(At(data, i).Name.View()).find(fragment) != std::string::npos) return i;
+  for (int i = from < 1 ? 1 : from; i <= data.EmployeeCount(); ++i)
+    if (UpperCp1252(data.EmployeeTable(i).Name.View()).find(fragment) != std::string::npos) return i;
   return 0;
 }
 
@@ -128,10 +97,10 @@ std::optional<std::string> StateCodeFromLine(std::string_view line) {
 
 Status ComputeEmployeeTotals(const PayrollData& data, std::int32_t ssn, EmployeeTotals& out) {
   out = EmployeeTotals{};
-  if (data.PaycheckCount < 1) return Status::Ok();
-  const int quarter = QuarterOf(data, data.PaycheckCount);
-  for (int i = 1; i <= data.PaycheckCount; ++i) {
-    if (data.PaycheckIndex[static_cast<std::size_t>(i)].SSN != ssn) continue;
+  if (data.PaycheckCount() < 1) return Status::Ok();
+  const int quarter = QuarterOf(data, data.PaycheckCount());
+  for (int i = 1; i <= data.PaycheckCount(); ++i) {
+    if (data.PaycheckIndex(i).SSN != ssn) continue;
     PaycheckRecord check;
     if (Status s = ReadPaycheck(data, i, check); !s.ok()) return s;
     const bool inQuarter = QuarterOf(data, i) == quarter;

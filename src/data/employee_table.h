@@ -22,7 +22,7 @@ std::optional<std::int32_t> SsnFromText(std::string_view text);
 // "000-00-0000", with leading zeros.
 std::string SsnText(std::int32_t ssn);
 
-// The last employee 1..EmployeeCount whose SSN is ssn, 0 when none has it.
+// The last employee 1..EmployeeCount() whose SSN is ssn, 0 when none has it.
 int LastEmployeeWithSsn(const PayrollData& data, std::int32_t ssn);
 // Whether ssn may be saved: adding, no employee may hold it; changing the
 // employee at position, no other one may.
@@ -30,12 +30,6 @@ bool SsnAvailable(const PayrollData& data, std::int32_t ssn, bool adding, int po
 
 // Upper case of Windows-1252 text: a-z and the accented letters.
 std::string UpperCp1252(std::string_view text);
-
-// After the record at position was stored, moves it up past the codes that
-// sort after it, then down past those that sort before it (SortCode compared
-// byte by byte), so the table stays in ascending order. Returns where the
-// record now stands.
-int SettleSorted(PayrollData& data, int position);
 
 // Removes the employee at position, moving the later ones up; CurrentEmployee
 // stays within the table. Paychecks are not touched.

@@ -104,12 +104,13 @@ Status LoadEmployees(PayrollData& into, const FoundFile& found) {
   if (count > 0) {
     if (Status s = file.Read(1, bytes, count); !s.ok()) return s;
   }
+  std::vector<EmployeeRecord> records;
+  records.reserve(static_cast<std::size_t>(count));
   for (std::int64_t i = 0; i < count; ++i) {
-    into.EmployeeTable[static_cast<std::size_t>(i + 1)] = Decode<EmployeeRecord>(
-        std::span<const std::uint8_t, EmployeeRecord::kSize>(bytes.data() + i * EmployeeRecord::kSize,
-                                                             EmployeeRecord::kSize));
+    records.push_back(Decode<EmployeeRecord>(std::span<const std::uint8_t, EmployeeRecord::kSize>(
+        bytes.data() + i * EmployeeRecord::kSize, EmployeeRecord::kSize)));
   }
-  into.EmployeeCount = static_cast<int>(count);
+  into.EmployeeTable.Assign(std::move(records));
   NotePartialRecord(into, file, "employee");
   return file.Close();
 }
@@ -165,10 +166,7 @@ Status LoadPaycheckIndex(PayrollData& into) {
       !s.ok()) {
     return s;
   }
-  into.PaycheckCount = static_cast<int>(count);
-  into.PaycheckCapacity = into.PaycheckCount + 500;
-  if (into.PaycheckCapacity > 32000) into.PaycheckCapacity = kMaxPaychecks;
-  into.PaycheckIndex.assign(static_cast<std::size_t>(into.PaycheckCapacity) + 1, PaycheckIndexEntry{});
+  std::vector<PaycheckIndexEntry> entries(static_cast<std::size_t>(count));
 
   // Only the two index fields are taken from each record; the records are
   // read in large blocks.
@@ -179,15 +177,14 @@ Status LoadPaycheckIndex(PayrollData& into) {
     if (Status s = into.PaycheckFile.Read(first, bytes, n); !s.ok()) return s;
     for (std::int64_t j = 0; j < n; ++j) {
       const std::uint8_t* rec = bytes.data() + j * PaycheckRecord::kSize;
-      PaycheckIndexEntry& entry = into.PaycheckIndex[static_cast<std::size_t>(first + j)];
+      PaycheckIndexEntry& entry = entries[static_cast<std::size_t>(first - 1 + j)];
       std::memcpy(&entry.SSN, rec + kSsnOffset, sizeof entry.SSN);
       std::memcpy(&entry.CheckDate, rec + kDateOffset, sizeof entry.CheckDate);
     }
   }
-  // Free slots at the end are not counted; entry 0 is never a free slot.
-  while (into.PaycheckIndex[static_cast<std::size_t>(into.PaycheckCount)].CheckDate == PaycheckRecord::kFreeSlot) {
-    --into.PaycheckCount;
-  }
+  // Free slots at the end are not counted.
+  while (!entries.empty() && entries.back().CheckDate == PaycheckRecord::kFreeSlot) entries.pop_back();
+  into.PaycheckIndex.Assign(std::move(entries), static_cast<int>(count));
   NotePartialRecord(into, into.PaycheckFile, "paycheck");
   return Status::Ok();
 }
@@ -218,15 +215,12 @@ Status LoadData(PayrollData& data, const LoadOptions& options) {
   if (Status s = LoadPaycheckIndex(loaded); !s.ok()) return s;
 
   data.EmployeeTable = std::move(loaded.EmployeeTable);
-  data.EmployeeCount = loaded.EmployeeCount;
-  if (data.EmployeeCount > 0) data.CurrentEmployee = 1;
+  if (data.EmployeeCount() > 0) data.CurrentEmployee = 1;
   data.Config = loaded.Config;
   data.ConfigDamaged = loaded.ConfigDamaged;
   data.LoadWarnings = std::move(loaded.LoadWarnings);
   data.PaycheckFile = std::move(loaded.PaycheckFile);
   data.PaycheckIndex = std::move(loaded.PaycheckIndex);
-  data.PaycheckCount = loaded.PaycheckCount;
-  data.PaycheckCapacity = loaded.PaycheckCapacity;
   return Status::Ok();
 }
 

@@ -17,8 +17,8 @@ Status ChangePaycheckSsn(PayrollData& data, std::int32_t oldSsn, std::int32_t ne
   if (oldSsn == newSsn) return Status::Ok();
   int first = 0;
   int last = 0;
-  for (int k = 1; k <= data.PaycheckCount; ++k) {
-    if (data.PaycheckIndex[static_cast<std::size_t>(k)].SSN != oldSsn) continue;
+  for (int k = 1; k <= data.PaycheckCount(); ++k) {
+    if (data.PaycheckIndex(k).SSN != oldSsn) continue;
     if (first == 0) first = k;
     last = k;
   }
@@ -40,8 +40,7 @@ Status ChangePaycheckSsn(PayrollData& data, std::int32_t oldSsn, std::int32_t ne
     return s;
   }
   for (int k = first; k <= last; ++k) {
-    auto& entry = data.PaycheckIndex[static_cast<std::size_t>(k)];
-    if (entry.SSN == oldSsn) entry.SSN = newSsn;
+    if (data.PaycheckIndex(k).SSN == oldSsn) data.PaycheckIndex.Set(k, {newSsn, data.PaycheckIndex(k).CheckDate});
   }
   return Status::Ok();
 }

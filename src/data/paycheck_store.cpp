@@ -31,7 +31,7 @@ Status ReadRecords(const PayrollData& data, int first, int last, std::vector<std
 
 Status CheckPosition(const PayrollData& data, int k) {
   if (!data.PaycheckFile.IsOpen()) return {StatusCode::kRefused, "The paycheck file is not open."};
-  if (k < 1 || k > data.PaycheckCount) {
+  if (k < 1 || k > data.PaycheckCount()) {
     return {StatusCode::kRefused, "There is no paycheck record " + std::to_string(k) + "."};
   }
   return Status::Ok();
@@ -74,7 +74,7 @@ Status WritePaycheck(PayrollData& data, int k, const PaycheckRecord& record) {
       !s.ok()) {
     return s;
   }
-  data.PaycheckIndex[static_cast<std::size_t>(k)] = {record.SSN, record.CheckDate};
+  data.PaycheckIndex.Set(k, {record.SSN, record.CheckDate});
   return Status::Ok();
 }
 
@@ -83,17 +83,14 @@ Status WritePaycheck(PayrollData& data, int k, const PaycheckRecord& record) {
 // it, as a walk of one record at a time would leave them. The walk is done
 // in memory over the one range it can reach, and the range is written once,
 // through the journal. Memory changes only once the file has.
-Status StorePaycheck(PayrollData& data, PaycheckRecord& record, bool adding, int& position) {
+Status StorePaycheck(PayrollData& data, std::int32_t ssn, PaycheckRecord& record, bool adding, int& position) {
   if (!data.PaycheckFile.IsOpen()) return {StatusCode::kRefused, "The paycheck file is not open."};
-  if (data.CurrentEmployee < 1 || data.CurrentEmployee > data.EmployeeCount) {
-    return {StatusCode::kRefused, "No employee is selected."};
-  }
-  if (adding && data.PaycheckCount >= kMaxPaychecks) return {StatusCode::kRefused, "Maximum capacity reached."};
+  if (adding && data.PaycheckCount() >= kMaxPaychecks) return {StatusCode::kRefused, "Maximum capacity reached."};
   if (!adding) {
     if (Status s = CheckPosition(data, position); !s.ok()) return s;
   }
   if (Status s = FinishFailedRollBack(data.PaycheckFile, data.files.Journal(), *data.io); !s.ok()) return s;
-  const int count = adding ? data.PaycheckCount + 1 : data.PaycheckCount;
+  const int count = adding ? data.PaycheckCount() + 1 : data.PaycheckCount();
   const int start = adding ? count : position;
 
   // Only neighbours of the same date can be passed or not depending on their
@@ -102,8 +99,8 @@ Status StorePaycheck(PayrollData& data, PaycheckRecord& record, bool adding, int
   const auto& index = data.PaycheckIndex;
   int lo = start;
   int hi = start;
-  while (hi < count && index[static_cast<std::size_t>(hi) + 1].CheckDate <= record.CheckDate) ++hi;
-  while (lo > 1 && index[static_cast<std::size_t>(lo) - 1].CheckDate >= record.CheckDate) --lo;
+  while (hi < count && index(hi + 1).CheckDate <= record.CheckDate) ++hi;
+  while (lo > 1 && index(lo - 1).CheckDate >= record.CheckDate) --lo;
   std::vector<std::uint8_t> range;
   if (Status s = ReadRecords(data, lo, hi, range); !s.ok()) return s;
   auto at = [&](int k) { return range.data() + Bytes(k - lo); };
@@ -115,7 +112,7 @@ Status StorePaycheck(PayrollData& data, PaycheckRecord& record, bool adding, int
   }
 
   PaycheckRecord stored = record;
-  stored.SSN = data.EmployeeTable[static_cast<std::size_t>(data.CurrentEmployee)].SSN;
+  stored.SSN = ssn;
   const auto encoded = Encode(stored);
   const int first = std::min(pos, start);
   const int last = std::max(pos, start);
@@ -131,20 +128,9 @@ Status StorePaycheck(PayrollData& data, PaycheckRecord& record, bool adding, int
                                            *data.io);
   if (!written.ok()) return written;
 
-  auto& idx = data.PaycheckIndex;
-  if (pos > start) {
-    std::copy(idx.begin() + start + 1, idx.begin() + pos + 1, idx.begin() + start);
-  } else if (pos < start) {
-    std::copy_backward(idx.begin() + pos, idx.begin() + start, idx.begin() + start + 1);
-  }
-  idx[static_cast<std::size_t>(pos)] = {stored.SSN, stored.CheckDate};
-  if (adding) {
-    data.PaycheckCount = count;
-    if (data.PaycheckCount == data.PaycheckCapacity) {
-      data.PaycheckCapacity = data.PaycheckCapacity >= 32000 ? kMaxPaychecks : data.PaycheckCapacity + 500;
-      idx.resize(static_cast<std::size_t>(data.PaycheckCapacity) + 1);
-    }
-  }
+  if (adding) data.PaycheckIndex.Append({});
+  data.PaycheckIndex.Move(start, pos);
+  data.PaycheckIndex.Set(pos, {stored.SSN, stored.CheckDate});
   record = stored;
   position = pos;
   return Status::Ok();
@@ -156,7 +142,7 @@ Status StorePaycheck(PayrollData& data, PaycheckRecord& record, bool adding, int
 Status DeletePaycheck(PayrollData& data, int& position) {
   if (Status s = CheckPosition(data, position); !s.ok()) return s;
   if (Status s = FinishFailedRollBack(data.PaycheckFile, data.files.Journal(), *data.io); !s.ok()) return s;
-  const int count = data.PaycheckCount;
+  const int count = data.PaycheckCount();
   std::vector<std::uint8_t> before;
   if (Status s = ReadRecords(data, position, count, before); !s.ok()) return s;
   std::vector<std::uint8_t> after(before.size());
@@ -171,11 +157,8 @@ Status DeletePaycheck(PayrollData& data, int& position) {
     return s;
   }
 
-  auto& idx = data.PaycheckIndex;
-  std::copy(idx.begin() + position + 1, idx.begin() + count + 1, idx.begin() + position);
-  idx[static_cast<std::size_t>(count)].CheckDate = PaycheckRecord::kFreeSlot;
-  data.PaycheckCount = count - 1;
-  if (position > data.PaycheckCount) position = data.PaycheckCount;
+  data.PaycheckIndex.Remove(position);
+  if (position > data.PaycheckCount()) position = data.PaycheckCount();
   return Status::Ok();
 }
 

@@ -7,31 +7,25 @@
 #include <vector>
 
 #include "data/data_files.h"
+#include "data/employee_list.h"
+#include "data/paycheck_index.h"
 #include "data/records.h"
 #include "platform/record_file.h"
 #include "platform/status.h"
 
 namespace kevo {
 
-struct PaycheckIndexEntry {
-  std::int32_t SSN = 0;
-  std::int32_t CheckDate = 0;
-  friend bool operator==(const PaycheckIndexEntry&, const PaycheckIndexEntry&) = default;
-};
-
 // The data of the client in use, shared by every window: the employee table,
 // the index of the paycheck file (which stays open and locked), the
-// configuration. Tables are numbered from 1 as the files are; entry 0 of
-// EmployeeTable and PaycheckIndex is never used.
+// configuration. Tables are numbered from 1 as the files are. The tables
+// keep their own counts and order; windows change them only through their
+// operations, and the paycheck index only through the operations below.
 struct PayrollData {
   DataFiles files;
-  std::vector<EmployeeRecord> EmployeeTable = std::vector<EmployeeRecord>(kMaxEmployees + 1);
-  int EmployeeCount = 0;
-  int CurrentEmployee = 0;
+  EmployeeList EmployeeTable;
+  int CurrentEmployee = 0;  // 0 when the table is empty
   bool EmployeesChanged = false;
-  std::vector<PaycheckIndexEntry> PaycheckIndex;  // 0..PaycheckCapacity
-  int PaycheckCount = 0;
-  int PaycheckCapacity = 0;
+  PaycheckIndexTable PaycheckIndex;
   RecordFile PaycheckFile;
   ConfigRecord Config;
   // Set by LoadData when the configuration file is cut short: its missing
@@ -41,8 +35,11 @@ struct PayrollData {
   // What the last LoadData found damaged but could read, in words for the
   // user (a file ending in part of a record, a short configuration).
   std::vector<std::string> LoadWarnings;
-  std::array<Currency, 9> YtdTotals{};
   FileIo* io = &FileIo::System();
+
+  int EmployeeCount() const { return EmployeeTable.Count(); }
+  int PaycheckCount() const { return PaycheckIndex.Count(); }
+  int PaycheckCapacity() const { return PaycheckIndex.Capacity(); }
 };
 
 struct LoadOptions {
@@ -71,21 +68,22 @@ struct LoadOptions {
 Status LoadData(PayrollData& data, const LoadOptions& options = {});
 Status OpenPaycheckFile(PayrollData& data);
 // Closes the paycheck file, then, when EmployeesChanged is set, replaces the
-// employee file with EmployeeTable(1..EmployeeCount). A failed write keeps
+// employee file with EmployeeTable(1..EmployeeCount()). A failed write keeps
 // the old file.
 Status SaveEmployees(PayrollData& data);
 // Writes Config as the configuration file's record 1.
 Status SaveConfig(PayrollData& data);
 
-// Paycheck records by number, 1..PaycheckCount.
+// Paycheck records by number, 1..PaycheckCount().
 Status ReadPaycheck(const PayrollData& data, int k, PaycheckRecord& out);
 // Writes record k in place; the index entry follows the record.
 Status WritePaycheck(PayrollData& data, int k, const PaycheckRecord& record);
 
-// Keeps the file sorted by CheckDate, then CheckNo as text. record.SSN is
-// set from EmployeeTable(CurrentEmployee). position: in, the record being
-// edited; out, where the check now stands.
-Status StorePaycheck(PayrollData& data, PaycheckRecord& record, bool adding, int& position);
+// Stores record as a check of the employee with this Social Security number
+// (record.SSN is set to it), keeping the file sorted by CheckDate, then
+// CheckNo as text. position: in, the record being edited; out, where the
+// check now stands.
+Status StorePaycheck(PayrollData& data, std::int32_t ssn, PaycheckRecord& record, bool adding, int& position);
 Status DeletePaycheck(PayrollData& data, int& position);
 // Gives every paycheck record and index entry of oldSsn the number newSsn, as
 // one change: after a crash either all of them carry it or none.
@@ -98,7 +96,7 @@ bool PaycheckPrecedes(const PaycheckRecord& a, const PaycheckRecord& b);
 
 namespace kevo {
 
-// Calendar quarter 0..3 of paycheck record i (1..PaycheckCount).
+// Calendar quarter 0..3 of paycheck record i (1..PaycheckCount()).
 int QuarterOf(const PayrollData& data, int i);
 
 }  // namespace kevo

@@ -4,7 +4,7 @@
 namespace kevo {
 
 int QuarterOf(const PayrollData& data, int i) {
-  return (DateFromDay(data.PaycheckIndex[static_cast<std::size_t>(i)].CheckDate).month - 1) / 3;
+  return (DateFromDay(data.PaycheckIndex(i).CheckDate).month - 1) / 3;
 }
 
 }  // namespace kevo

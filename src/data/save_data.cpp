@@ -18,9 +18,9 @@ Status SaveEmployees(PayrollData& data) {
   Status closed = data.PaycheckFile.Close();
   if (!data.EmployeesChanged) return closed;
   std::vector<std::uint8_t> bytes;
-  bytes.reserve(static_cast<std::size_t>(data.EmployeeCount) * EmployeeRecord::kSize);
-  for (int i = 1; i <= data.EmployeeCount; ++i) {
-    const auto record = Encode(data.EmployeeTable[static_cast<std::size_t>(i)]);
+  bytes.reserve(static_cast<std::size_t>(data.EmployeeCount()) * EmployeeRecord::kSize);
+  for (const EmployeeRecord& employee : data.EmployeeTable.Records()) {
+    const auto record = Encode(employee);
     bytes.insert(bytes.end(), record.begin(), record.end());
   }
   bool hadOld = false;

@@ -12,16 +12,16 @@
 namespace kevo {
 
 Status ComputeNewPaycheck(const PayrollData& data, int employee, PaycheckRecord& paycheck) {
-  if (employee < 1 || employee > data.EmployeeCount) {
+  if (employee < 1 || employee > data.EmployeeCount()) {
     return {StatusCode::kRefused, "There is no employee " + std::to_string(employee) + "."};
   }
   if (data.ConfigDamaged) {
     return {StatusCode::kRefused, "The configuration " + data.files.Config() +
                                       " is damaged; no paycheck is computed until it has been checked and saved again."};
   }
-  const EmployeeRecord& record = data.EmployeeTable[static_cast<std::size_t>(employee)];
+  const EmployeeRecord& record = data.EmployeeTable(employee);
   MoneyColumns ytd;
-  if (Status s = LoadYearToDate(data, record.SSN, data.PaycheckCount, ytd); !s.ok()) return s;
+  if (Status s = LoadYearToDate(data, record.SSN, data.PaycheckCount(), ytd); !s.ok()) return s;
   PaycheckRecord computed = paycheck;
   computed.SSN = record.SSN;
   try {
@@ -37,9 +37,9 @@ Status ComputeNewPaycheck(const PayrollData& data, int employee, PaycheckRecord&
 
 Status ProposeCheckNo(const PayrollData& data, std::string& checkNo) {
   checkNo.clear();
-  if (data.PaycheckCount == 0) return Status::Ok();
+  if (data.PaycheckCount() == 0) return Status::Ok();
   PaycheckRecord last;
-  if (Status s = ReadPaycheck(data, data.PaycheckCount, last); !s.ok()) return s;
+  if (Status s = ReadPaycheck(data, data.PaycheckCount(), last); !s.ok()) return s;
   // Check numbers are whole numbers; a fraction is dropped.
   const double number = std::floor(NumberValue(last.CheckNo.View()));
   if (number > 0 && number < 1e9) {

@@ -7,7 +7,7 @@
 
 namespace kevo {
 
-// Computes paycheck as a new check of EmployeeTable[employee] the way the
+// Computes paycheck as a new check of EmployeeTable(employee) the way the
 // paycheck window does: its year to date is every stored check of that
 // employee. The caller fills in the inputs first (CheckDate, CheckNo,
 // hours, other income, amounts typed into columns 1..7); SSN is set from

@@ -11,15 +11,15 @@ namespace kevo {
 std::string EmployeeInWords(const PayrollData& data, std::int32_t ssn) {
   const int i = LastEmployeeWithSsn(data, ssn);
   const std::string number = "SSN " + SsnText(ssn);
-  const std::string name = i == 0 ? "" : data.EmployeeTable[static_cast<std::size_t>(i)].Name.Utf8();
+  const std::string name = i == 0 ? "" : data.EmployeeTable(i).Name.Utf8();
   return name.empty() ? number : name + " (" + number + ")";
 }
 
 Status LoadYearToDate(const PayrollData& data, std::int32_t ssn, int n, MoneyColumns& ytdTotals) {
   ytdTotals.fill(Currency());
-  const int last = std::clamp(n, 0, data.PaycheckCount);
+  const int last = std::clamp(n, 0, data.PaycheckCount());
   for (int k = 1; k <= last; ++k) {
-    if (data.PaycheckIndex[static_cast<std::size_t>(k)].SSN != ssn) continue;
+    if (data.PaycheckIndex(k).SSN != ssn) continue;
     PaycheckRecord record;
     if (Status s = ReadPaycheck(data, k, record); !s.ok()) return s;
     // Sums past the money range would make every cumulative amount of the

@@ -9,7 +9,7 @@
 namespace kevo {
 
 // The sums of the nine money columns over paycheck records 1..n (within
-// 1..PaycheckCount) of the employee with this Social Security number, read
+// 1..PaycheckCount()) of the employee with this Social Security number, read
 // from the open paycheck file. The paycheck file is in date order, so n =
 // PaycheckCount gives a new check's year to date and n = k - 1 that of the
 // stored check k.

@@ -144,12 +144,14 @@ Scenario MakeScenario(std::uint32_t seed) {
 
 Status Run(PayrollData& data, const Op& op, std::array<std::int32_t, kEmployees + 1>& ssn) {
   data.CurrentEmployee = op.employee;
-  data.EmployeeTable[static_cast<std::size_t>(op.employee)].SSN = ssn[static_cast<std::size_t>(op.employee)];
+  EmployeeRecord employee = data.EmployeeTable(op.employee);
+  employee.SSN = ssn[static_cast<std::size_t>(op.employee)];
+  data.EmployeeTable.Replace(op.employee, employee);
   PaycheckRecord r = op.record;
   int position = op.position;
   switch (op.kind) {
-    case Op::kAdd: return StorePaycheck(data, r, true, position);
-    case Op::kEdit: return StorePaycheck(data, r, false, position);
+    case Op::kAdd: return StorePaycheck(data, data.EmployeeTable(data.CurrentEmployee).SSN, r, true, position);
+    case Op::kEdit: return StorePaycheck(data, data.EmployeeTable(data.CurrentEmployee).SSN, r, false, position);
     case Op::kDelete: return DeletePaycheck(data, position);
     case Op::kSsn: {
       Status s = ChangePaycheckSsn(data, ssn[static_cast<std::size_t>(op.employee)], op.newSsn);
@@ -220,7 +222,7 @@ void ChildWork(const DataFiles& files, const Scenario& s, int fd) {
   data.files = files;
   if (!LoadData(data).ok()) ::_exit(2);
   std::array<std::int32_t, kEmployees + 1> ssn{};
-  for (int e = 1; e <= kEmployees; ++e) ssn[static_cast<std::size_t>(e)] = data.EmployeeTable[static_cast<std::size_t>(e)].SSN;
+  for (int e = 1; e <= kEmployees; ++e) ssn[static_cast<std::size_t>(e)] = data.EmployeeTable(e).SSN;
   Report(fd);
   for (const Op& op : s.ops) {
     if (!Run(data, op, ssn).ok()) ::_exit(3);
@@ -313,10 +315,10 @@ TEST(CrashTest, AKilledChangeLeavesTheFileBeforeOrAfterIt) {
     ASSERT_TRUE(before || after) << done << " operations had finished";
 
     // The index the load built mirrors the records, all sorted, none twice.
-    for (int k = 1; k <= data.PaycheckCount; ++k) {
+    for (int k = 1; k <= data.PaycheckCount(); ++k) {
       PaycheckRecord r;
       ASSERT_TRUE(ReadPaycheck(data, k, r).ok());
-      EXPECT_EQ(data.PaycheckIndex[static_cast<std::size_t>(k)], (PaycheckIndexEntry{r.SSN, r.CheckDate}));
+      EXPECT_EQ(data.PaycheckIndex(k), (PaycheckIndexEntry{r.SSN, r.CheckDate}));
       if (k > 1) {
         PaycheckRecord previous;
         ASSERT_TRUE(ReadPaycheck(data, k - 1, previous).ok());

@@ -74,7 +74,7 @@ Status Add(PayrollData& d, int employee, std::int32_t date) {
   d.CurrentEmployee = employee;
   PaycheckRecord r = Check(0, "200", date, 50000);
   int position = 0;
-  return StorePaycheck(d, r, true, position);
+  return StorePaycheck(d, d.EmployeeTable(d.CurrentEmployee).SSN, r, true, position);
 }
 
 Status Edit(PayrollData& d, int position, std::int32_t date, std::int64_t grossCents) {
@@ -83,13 +83,15 @@ Status Edit(PayrollData& d, int position, std::int32_t date, std::int64_t grossC
   r.CheckDate = date;
   r.Amount[0] = Currency::FromCents(grossCents);
   d.CurrentEmployee = 1;
-  return StorePaycheck(d, r, false, position);
+  return StorePaycheck(d, d.EmployeeTable(d.CurrentEmployee).SSN, r, false, position);
 }
 
 const std::vector<Operation> kOperations = {
     {"SaveEmployees",
      [](PayrollData& d) {
-       d.EmployeeTable[2].Name.Set("BAKER, ROBERT");
+       EmployeeRecord renamed = d.EmployeeTable(2);
+       renamed.Name.Set("BAKER, ROBERT");
+       d.EmployeeTable.Replace(2, renamed);
        d.EmployeesChanged = true;
        return SaveEmployees(d);
      }},
@@ -149,16 +151,16 @@ TEST(FaultInjection, EveryFailingCallKeepsTheOldDataAndIsReported) {
 
         // What the caller keeps working with still describes the file.
         const auto index = data.PaycheckIndex;
-        const int count = data.PaycheckCount;
+        const int count = data.PaycheckCount();
         data.PaycheckFile.Close();
         PayrollData reloaded;
         reloaded.files = dir.Files();
         ASSERT_TRUE(LoadData(reloaded).ok());
         EXPECT_TRUE(Take(dir.Files()) == old);
         EXPECT_EQ(Listing(dir.Files()), kClientFiles);
-        if (data.PaycheckIndex.size() > 1) {
-          ASSERT_EQ(count, reloaded.PaycheckCount);
-          for (int k = 1; k <= count; ++k) EXPECT_EQ(index[k], reloaded.PaycheckIndex[k]) << "entry " << k;
+        if (count > 0) {
+          ASSERT_EQ(count, reloaded.PaycheckCount());
+          for (int k = 1; k <= count; ++k) EXPECT_EQ(index(k), reloaded.PaycheckIndex(k)) << "entry " << k;
         }
       }
     }
@@ -201,7 +203,7 @@ TEST(FaultInjection, AFailedRollbackIsFinishedByTheNextLoad) {
       io.Disarm();
       if (!io.Triggered()) {
         ASSERT_TRUE(status.ok()) << status.message();
-        EXPECT_EQ(data.PaycheckCount, 6);
+        EXPECT_EQ(data.PaycheckCount(), 6);
         EXPECT_TRUE(Take(f) == old);
         EXPECT_EQ(Listing(f), kClientFiles);
         break;
@@ -211,7 +213,7 @@ TEST(FaultInjection, AFailedRollbackIsFinishedByTheNextLoad) {
       PayrollData again;
       again.files = f;
       ASSERT_TRUE(LoadData(again).ok());
-      EXPECT_EQ(again.PaycheckCount, 6);
+      EXPECT_EQ(again.PaycheckCount(), 6);
       EXPECT_TRUE(Take(f) == old);
       EXPECT_EQ(Listing(f), kClientFiles);
     }
@@ -270,7 +272,7 @@ TEST(FaultInjection, AChangeAfterAFailedRollbackStartsFromTheOldBytes) {
   EXPECT_FALSE(DeletePaycheck(data, position).ok());
   io.Heal();
   ASSERT_TRUE(DataDir::Exists(dir.Files().Journal()));
-  ASSERT_EQ(data.PaycheckCount, 6);
+  ASSERT_EQ(data.PaycheckCount(), 6);
 
   // A new check after all others is written past the end of the file, where
   // the old journal's rollback would cut it off again.
@@ -285,8 +287,8 @@ TEST(FaultInjection, AChangeAfterAFailedRollbackStartsFromTheOldBytes) {
   reloaded.files = dir.Files();
   ASSERT_TRUE(LoadData(reloaded).ok());
   EXPECT_EQ(DataDir::Read(dir.Files().Paychecks()), testing::FileOf(expected));
-  ASSERT_EQ(reloaded.PaycheckCount, 7);
-  for (int k = 1; k <= 7; ++k) EXPECT_EQ(data.PaycheckIndex[k], reloaded.PaycheckIndex[k]) << "entry " << k;
+  ASSERT_EQ(reloaded.PaycheckCount(), 7);
+  for (int k = 1; k <= 7; ++k) EXPECT_EQ(data.PaycheckIndex(k), reloaded.PaycheckIndex(k)) << "entry " << k;
 }
 
 // The journal of a finished change is removed, but the directory flush that
@@ -344,14 +346,14 @@ TEST(FaultInjection, AFailedRollbackAfterTheJournalWasRemovedIsFinishedByTheNext
   int position = 2;
   EXPECT_FALSE(DeletePaycheck(data, position).ok());
   io.armed = false;
-  ASSERT_EQ(data.PaycheckCount, 6);
+  ASSERT_EQ(data.PaycheckCount(), 6);
 
   data.PaycheckFile.Close();
   PayrollData reloaded;
   reloaded.files = dir.Files();
   ASSERT_TRUE(LoadData(reloaded).ok());
   EXPECT_TRUE(Take(dir.Files()) == old);
-  EXPECT_EQ(reloaded.PaycheckCount, 6);
+  EXPECT_EQ(reloaded.PaycheckCount(), 6);
   EXPECT_EQ(Listing(dir.Files()), kClientFiles);
 }
 

@@ -38,13 +38,13 @@ TEST(ChangePaycheckSsn, RenumbersEveryCheckOfTheEmployeeAndNothingElse) {
   PaycheckRecord freeSlot = Check(kAnn, "9", PaycheckRecord::kFreeSlot, 0);
   Client c({Check(kAnn, "1", 35079, 1000), Check(kBob, "2", 35079, 2000), Check(kAnn, "3", 35093, 1000),
             Check(kBob, "4", 35093, 2000), freeSlot});
-  ASSERT_EQ(c.data.PaycheckCount, 4);
+  ASSERT_EQ(c.data.PaycheckCount(), 4);
   ASSERT_TRUE(ChangePaycheckSsn(c.data, kAnn, kNew).ok());
   const auto records = c.Records();
   ASSERT_EQ(records.size(), 5u);
   const std::int32_t want[] = {kNew, kBob, kNew, kBob, kAnn};  // the free slot is no check
   for (int k = 0; k < 5; ++k) EXPECT_EQ(records[k].SSN, want[k]) << "record " << k + 1;
-  for (int k = 1; k <= 4; ++k) EXPECT_EQ(c.data.PaycheckIndex[k].SSN, want[k - 1]) << "entry " << k;
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(c.data.PaycheckIndex(k).SSN, want[k - 1]) << "entry " << k;
   EXPECT_EQ(records[0].Amount[0], Currency::FromCents(1000));
   EXPECT_FALSE(DataDir::Exists(c.dir.Files().Journal()));
 }
@@ -64,14 +64,14 @@ TEST(StorePaycheckBlockMove, FollowsTheWalkInAnUnsortedFile) {
   c.data.CurrentEmployee = 1;
   PaycheckRecord added = Check(0, "4", 35080, 4);
   int position = 0;
-  ASSERT_TRUE(StorePaycheck(c.data, added, true, position).ok());
+  ASSERT_TRUE(StorePaycheck(c.data, c.data.EmployeeTable(c.data.CurrentEmployee).SSN, added, true, position).ok());
   EXPECT_EQ(position, 3);
   const auto records = c.Records();
   ASSERT_EQ(records.size(), 4u);
   const std::int32_t dates[] = {35093, 35079, 35080, 35107};
   for (int k = 0; k < 4; ++k) EXPECT_EQ(records[k].CheckDate, dates[k]) << "record " << k + 1;
   EXPECT_EQ(records[2].SSN, kAnn);
-  EXPECT_EQ(c.data.PaycheckIndex[4], (PaycheckIndexEntry{kBob, 35107}));
+  EXPECT_EQ(c.data.PaycheckIndex(4), (PaycheckIndexEntry{kBob, 35107}));
 }
 
 // Among checks of one date the check number decides, as text: an edited
@@ -83,7 +83,7 @@ TEST(StorePaycheckBlockMove, EqualDatesAreOrderedByCheckNumberText) {
   c.data.CurrentEmployee = 2;
   PaycheckRecord edited = Check(0, "15", 35079, 9);
   int position = 1;
-  ASSERT_TRUE(StorePaycheck(c.data, edited, false, position).ok());
+  ASSERT_TRUE(StorePaycheck(c.data, c.data.EmployeeTable(c.data.CurrentEmployee).SSN, edited, false, position).ok());
   EXPECT_EQ(position, 3);
   const auto records = c.Records();
   const char* numbers[] = {"10", "12", "15", "2", "3"};

@@ -88,8 +88,8 @@ TEST(JournalRecovery, LoadPutsTheOldBytesBackAndRemovesTheJournal) {
   ASSERT_TRUE(LoadData(data).ok());
   EXPECT_EQ(DataDir::Read(client.Files().Paychecks()), client.oldChecks);
   EXPECT_FALSE(DataDir::Exists(client.Files().Journal()));
-  EXPECT_EQ(data.PaycheckCount, 2);
-  EXPECT_EQ(data.PaycheckIndex[1], (PaycheckIndexEntry{kAnn, 35079}));
+  EXPECT_EQ(data.PaycheckCount(), 2);
+  EXPECT_EQ(data.PaycheckIndex(1), (PaycheckIndexEntry{kAnn, 35079}));
 }
 
 TEST(JournalRecovery, ReadOnlyLoadRefusesAnUnfinishedChangeAndTouchesNothing) {
@@ -121,7 +121,7 @@ TEST(JournalRecovery, ATornJournalMeansTheChangeNeverBegan) {
     LoadOptions options;
     options.readOnly = readOnly;
     ASSERT_TRUE(LoadData(data, options).ok());
-    EXPECT_EQ(data.PaycheckCount, 2);
+    EXPECT_EQ(data.PaycheckCount(), 2);
     EXPECT_EQ(DataDir::Read(client.Files().Paychecks()), client.oldChecks);
     // Only a load that may write removes it.
     EXPECT_EQ(DataDir::Exists(client.Files().Journal()), readOnly);

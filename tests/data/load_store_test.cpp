@@ -31,10 +31,10 @@ PayrollData LoadedWithEmployees(const TempDir& dir) {
 
 std::vector<std::string> CheckNos(const PayrollData& data) {
   std::vector<std::string> out;
-  for (int k = 1; k <= data.PaycheckCount; ++k) {
+  for (int k = 1; k <= data.PaycheckCount(); ++k) {
     PaycheckRecord r;
     EXPECT_TRUE(ReadPaycheck(data, k, r).ok());
-    EXPECT_EQ(data.PaycheckIndex[static_cast<std::size_t>(k)], (PaycheckIndexEntry{r.SSN, r.CheckDate}));
+    EXPECT_EQ(data.PaycheckIndex(k), (PaycheckIndexEntry{r.SSN, r.CheckDate}));
     out.push_back(r.CheckNo.Str());
   }
   return out;
@@ -43,7 +43,7 @@ std::vector<std::string> CheckNos(const PayrollData& data) {
 Status Add(PayrollData& data, DayNumber date, const char* no) {
   PaycheckRecord r = Check(0, date, no);
   int position = 0;
-  return StorePaycheck(data, r, true, position);
+  return StorePaycheck(data, data.EmployeeTable(data.CurrentEmployee).SSN, r, true, position);
 }
 
 TEST(LoadData, EmptyDirectoryCreatesFilesAndDefaults) {
@@ -61,11 +61,10 @@ TEST(LoadData, EmptyDirectoryCreatesFilesAndDefaults) {
     EXPECT_TRUE(std::filesystem::exists(dir.File(f))) << f;
     EXPECT_EQ(std::filesystem::file_size(dir.File(f)), 0u) << f;
   }
-  EXPECT_EQ(data.EmployeeCount, 0);
+  EXPECT_EQ(data.EmployeeCount(), 0);
   EXPECT_EQ(data.CurrentEmployee, 4);
-  EXPECT_EQ(data.PaycheckCount, 0);
-  EXPECT_EQ(data.PaycheckCapacity, 500);
-  EXPECT_EQ(data.PaycheckIndex.size(), 501u);
+  EXPECT_EQ(data.PaycheckCount(), 0);
+  EXPECT_EQ(data.PaycheckCapacity(), 500);
   EXPECT_EQ(asked, 1);
 
   ConfigRecord expected = ZeroRecord<ConfigRecord>();
@@ -129,8 +128,8 @@ TEST(LoadData, CountsSkipFreeSlotsAndPartialRecords) {
     }
     PayrollData data = DataIn(dir);
     ASSERT_TRUE(LoadData(data).ok());
-    EXPECT_EQ(data.PaycheckCount, c.count) << c.dates.size();
-    EXPECT_EQ(data.PaycheckCapacity, c.capacity) << c.dates.size();
+    EXPECT_EQ(data.PaycheckCount(), c.count) << c.dates.size();
+    EXPECT_EQ(data.PaycheckCapacity(), c.capacity) << c.dates.size();
   }
 }
 
@@ -139,11 +138,11 @@ TEST(LoadData, RefusesOverCapacityFilesAndChangesNothing) {
     TempDir dir;
     WriteRecords(dir.File("KEVO.EMP"), std::vector<EmployeeRecord>(1201, Employee("X", 1)));
     PayrollData data = DataIn(dir);
-    data.EmployeeCount = 7;  // what an earlier load left
+    data.EmployeeTable.Assign(std::vector<EmployeeRecord>(7, Employee("Y", 2)));  // what an earlier load left
     Status s = LoadData(data);
     EXPECT_EQ(s.code(), StatusCode::kOverCapacity);
     EXPECT_NE(s.message().find("1200"), std::string::npos);
-    EXPECT_EQ(data.EmployeeCount, 7);
+    EXPECT_EQ(data.EmployeeCount(), 7);
     EXPECT_FALSE(std::filesystem::exists(dir.File("KEVO.PRC")));
     EXPECT_FALSE(std::filesystem::exists(dir.File("KEVO.CFG")));
     EXPECT_EQ(std::filesystem::file_size(dir.File("KEVO.EMP")), 1201u * 193u);
@@ -162,7 +161,7 @@ TEST(LoadData, RefusesOverCapacityFilesAndChangesNothing) {
     WriteRecords(dir.File("KEVO.EMP"), std::vector<EmployeeRecord>(1200, Employee("X", 1)));
     PayrollData data = DataIn(dir);
     ASSERT_TRUE(LoadData(data).ok());
-    EXPECT_EQ(data.EmployeeCount, 1200);
+    EXPECT_EQ(data.EmployeeCount(), 1200);
     EXPECT_EQ(data.CurrentEmployee, 1);
   }
 }
@@ -198,7 +197,7 @@ TEST(StorePaycheck, KeepsDateThenCheckNumberTextOrder) {
   ASSERT_TRUE(Add(data, kJan15 + 7, "3").ok());  // same date as "20": after it
   ASSERT_TRUE(Add(data, kJan15 - 1, "99").ok());  // before all: ends as record 1
   EXPECT_EQ(CheckNos(data), (std::vector<std::string>{"99", "10", "9", "20", "3"}));
-  EXPECT_EQ(data.PaycheckIndex[1].SSN, 222222222);  // filled from the current employee
+  EXPECT_EQ(data.PaycheckIndex(1).SSN, 222222222);  // filled from the current employee
 }
 
 TEST(StorePaycheck, EditedCheckMovesBothWaysAndReportsItsPlace) {
@@ -211,16 +210,16 @@ TEST(StorePaycheck, EditedCheckMovesBothWaysAndReportsItsPlace) {
   r.CheckDate = kJan15 + 3;
   r.CheckNo.Set("999");
   int position = 2;
-  ASSERT_TRUE(StorePaycheck(data, r, false, position).ok());
+  ASSERT_TRUE(StorePaycheck(data, data.EmployeeTable(data.CurrentEmployee).SSN, r, false, position).ok());
   EXPECT_EQ(position, 4);
   EXPECT_EQ(CheckNos(data), (std::vector<std::string>{"100", "102", "103", "999", "104"}));
   // And back to the front.
   r.CheckDate = kJan15 - 10;
-  ASSERT_TRUE(StorePaycheck(data, r, false, position).ok());
+  ASSERT_TRUE(StorePaycheck(data, data.EmployeeTable(data.CurrentEmployee).SSN, r, false, position).ok());
   EXPECT_EQ(position, 1);
   EXPECT_EQ(CheckNos(data), (std::vector<std::string>{"999", "100", "102", "103", "104"}));
   // Unchanged in place.
-  ASSERT_TRUE(StorePaycheck(data, r, false, position).ok());
+  ASSERT_TRUE(StorePaycheck(data, data.EmployeeTable(data.CurrentEmployee).SSN, r, false, position).ok());
   EXPECT_EQ(position, 1);
   EXPECT_EQ(static_cast<int>(ReadAllChecks(dir.File("KEVO.PRC")).size()), 5);
 }
@@ -236,17 +235,16 @@ TEST(StorePaycheck, GrowsTheIndexInStepsUpToTheLimit) {
   }
   PayrollData data = DataIn(dir);
   ASSERT_TRUE(LoadData(data).ok());
-  ASSERT_EQ(data.PaycheckCapacity, 32000);
+  ASSERT_EQ(data.PaycheckCapacity(), 32000);
   for (int i = 0; i < 499; ++i) ASSERT_TRUE(Add(data, kJan15 + 1 + i, "1").ok());
-  EXPECT_EQ(data.PaycheckCount, 31999);
-  EXPECT_EQ(data.PaycheckCapacity, 32000);
+  EXPECT_EQ(data.PaycheckCount(), 31999);
+  EXPECT_EQ(data.PaycheckCapacity(), 32000);
   ASSERT_TRUE(Add(data, kJan15 + 600, "1").ok());  // count reaches capacity
-  EXPECT_EQ(data.PaycheckCount, 32000);
-  EXPECT_EQ(data.PaycheckCapacity, 32760);
-  EXPECT_EQ(data.PaycheckIndex.size(), 32761u);
-  EXPECT_EQ(data.PaycheckIndex[31500].CheckDate, kJan15);
-  EXPECT_EQ(data.PaycheckIndex[31501].CheckDate, kJan15 + 1);
-  EXPECT_EQ(data.PaycheckIndex[32000].CheckDate, kJan15 + 600);
+  EXPECT_EQ(data.PaycheckCount(), 32000);
+  EXPECT_EQ(data.PaycheckCapacity(), 32760);
+  EXPECT_EQ(data.PaycheckIndex(31500).CheckDate, kJan15);
+  EXPECT_EQ(data.PaycheckIndex(31501).CheckDate, kJan15 + 1);
+  EXPECT_EQ(data.PaycheckIndex(32000).CheckDate, kJan15 + 600);
 }
 
 TEST(StorePaycheck, SmallStepsAndTheLastCheck) {
@@ -255,10 +253,10 @@ TEST(StorePaycheck, SmallStepsAndTheLastCheck) {
   WriteRecords(dir.File("KEVO.PRC"), std::vector<PaycheckRecord>(499, Check(111111111, kJan15, "1")));
   PayrollData data = DataIn(dir);
   ASSERT_TRUE(LoadData(data).ok());
-  ASSERT_EQ(data.PaycheckCapacity, 999);
+  ASSERT_EQ(data.PaycheckCapacity(), 999);
   for (int i = 0; i < 500; ++i) ASSERT_TRUE(Add(data, kJan15 + 1, "2").ok());
-  EXPECT_EQ(data.PaycheckCapacity, 1499);  // raised by 500 when the count reached 999
-  EXPECT_EQ(data.PaycheckIndex[999].CheckDate, kJan15 + 1);
+  EXPECT_EQ(data.PaycheckCapacity(), 1499);  // raised by 500 when the count reached 999
+  EXPECT_EQ(data.PaycheckIndex(999).CheckDate, kJan15 + 1);
 
   TempDir full;
   WriteRecords(full.File("KEVO.EMP"), std::vector{Employee("ADAMS", 111111111)});
@@ -266,12 +264,12 @@ TEST(StorePaycheck, SmallStepsAndTheLastCheck) {
   PayrollData fullData = DataIn(full);
   ASSERT_TRUE(LoadData(fullData).ok());
   ASSERT_TRUE(Add(fullData, kJan15 + 1, "2").ok());
-  EXPECT_EQ(fullData.PaycheckCount, 32760);
-  EXPECT_EQ(fullData.PaycheckCapacity, 32760);
+  EXPECT_EQ(fullData.PaycheckCount(), 32760);
+  EXPECT_EQ(fullData.PaycheckCapacity(), 32760);
   Status refused = Add(fullData, kJan15 + 2, "3");
   EXPECT_EQ(refused.code(), StatusCode::kRefused);
   EXPECT_EQ(refused.message(), "Maximum capacity reached.");
-  EXPECT_EQ(fullData.PaycheckCount, 32760);
+  EXPECT_EQ(fullData.PaycheckCount(), 32760);
   EXPECT_EQ(std::filesystem::file_size(full.File("KEVO.PRC")), 32760u * 121u);
 }
 
@@ -304,14 +302,14 @@ TEST(DeletePaycheck, TheOnlyCheckLeavesOneFreeRecord) {
   int position = 1;
   ASSERT_TRUE(DeletePaycheck(data, position).ok());
   EXPECT_EQ(position, 0);
-  EXPECT_EQ(data.PaycheckCount, 0);
+  EXPECT_EQ(data.PaycheckCount(), 0);
   auto onDisk = ReadAllChecks(dir.File("KEVO.PRC"));
   ASSERT_EQ(onDisk.size(), 1u);
   EXPECT_EQ(onDisk[0].CheckDate, -1);
   EXPECT_EQ(onDisk[0].CheckNo.Str(), "1");  // nothing moved: a copy of the deleted check
   ASSERT_TRUE(SaveEmployees(data).ok());
   ASSERT_TRUE(LoadData(data).ok());
-  EXPECT_EQ(data.PaycheckCount, 0);
+  EXPECT_EQ(data.PaycheckCount(), 0);
   EXPECT_FALSE(DeletePaycheck(data, position).ok());  // nothing left to delete
 }
 
@@ -333,8 +331,7 @@ TEST(SaveEmployees, RewritesOnlyWhenChangedAndAlwaysClosesThePaycheckFile) {
   EXPECT_EQ(st.st_ino, inode);
 
   ASSERT_TRUE(OpenPaycheckFile(data).ok());
-  data.EmployeeTable[3] = Employee("CARTER", 333333333);
-  data.EmployeeCount = 3;
+  data.EmployeeTable.Insert(Employee("CARTER", 333333333));
   data.EmployeesChanged = true;
   ASSERT_TRUE(SaveEmployees(data).ok());
   EXPECT_TRUE(data.EmployeesChanged);  // stays set for the rest of the run
@@ -343,7 +340,7 @@ TEST(SaveEmployees, RewritesOnlyWhenChangedAndAlwaysClosesThePaycheckFile) {
   EXPECT_TRUE(std::equal(before.begin(), before.end(), after.begin()));
   EXPECT_FALSE(std::filesystem::exists(dir.File("KEVO.EMP.new")));
 
-  data.EmployeeCount = 0;  // every employee gone: an empty file, not a missing one
+  data.EmployeeTable.Assign({});  // every employee gone: an empty file, not a missing one
   ASSERT_TRUE(SaveEmployees(data).ok());
   EXPECT_EQ(std::filesystem::file_size(dir.File("KEVO.EMP")), 0u);
 }
@@ -363,7 +360,7 @@ TEST(SaveEmployees, AFailedFlushKeepsTheOldFileAndSaysSo) {
   const auto before = test::ReadBytes(dir.File("KEVO.EMP"));
   FailingFlush io;
   data.io = &io;
-  data.EmployeeCount = 1;
+  data.EmployeeTable.Remove(2);
   data.EmployeesChanged = true;
   Status s = SaveEmployees(data);
   EXPECT_EQ(s.code(), StatusCode::kWriteFailed);

@@ -128,7 +128,9 @@ TEST(SpecialFiles, WritesNeverGoThroughALinkPutBesideTheFiles) {
   const ChangeCase cases[] = {
       {"SaveEmployees", "KEVO.EMP.new",
        [](PayrollData& d) {
-         d.EmployeeTable[1].Name.Set("ADAMS, ANN");
+         EmployeeRecord e = d.EmployeeTable(1);
+         e.Name.Set("ADAMS, ANN");
+         d.EmployeeTable.Replace(1, e);
          d.EmployeesChanged = true;
          return SaveEmployees(d);
        },
@@ -142,9 +144,8 @@ TEST(SpecialFiles, WritesNeverGoThroughALinkPutBesideTheFiles) {
       {"StorePaycheck before the others", "KEVO.PRJ",
        [](PayrollData& d) {
          PaycheckRecord r = test::Check(0, 35000, "0");
-         d.CurrentEmployee = 1;
          int position = 0;
-         return StorePaycheck(d, r, true, position);
+         return StorePaycheck(d, 111111111, r, true, position);
        },
        false},
   };
@@ -166,7 +167,7 @@ TEST(SpecialFiles, WritesNeverGoThroughALinkPutBesideTheFiles) {
       if (!c.succeeds) {
         EXPECT_NE(s.message().find(c.planted), std::string::npos) << s.message();
         EXPECT_EQ(test::ReadBytes(dir.File("KEVO.PRC")), checks);
-        EXPECT_EQ(data.PaycheckCount, 1);
+        EXPECT_EQ(data.PaycheckCount(), 1);
       } else {
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir.File(c.planted))));
       }
@@ -202,10 +203,9 @@ TEST(SpecialFiles, TheDataDirectoryMayBeALink) {
   PayrollData data;
   data.files.dir = dir;
   ASSERT_TRUE(LoadData(data).ok());
-  data.CurrentEmployee = 1;
   PaycheckRecord r = test::Check(0, 35000, "0");
   int position = 0;
-  ASSERT_TRUE(StorePaycheck(data, r, true, position).ok());
+  ASSERT_TRUE(StorePaycheck(data, 111111111, r, true, position).ok());
   EXPECT_EQ(position, 1);
   data.EmployeesChanged = true;
   ASSERT_TRUE(SaveEmployees(data).ok());

@@ -108,7 +108,7 @@ struct Client {
 Status Add(PayrollData& d, std::int32_t date) {
   PaycheckRecord r = Check(0, "9", date, 500);
   int position = 0;
-  return StorePaycheck(d, r, true, position);
+  return StorePaycheck(d, d.EmployeeTable(d.CurrentEmployee).SSN, r, true, position);
 }
 
 // A change of records in place: the journal (KEVO.PRJ) and its directory
@@ -127,7 +127,7 @@ TEST(WriteOrder, ChangesInPlaceMakeTheJournalDurableFirst) {
          if (Status s = ReadPaycheck(d, 1, r); !s.ok()) return s;
          r.CheckDate = 35100;
          int position = 1;
-         return StorePaycheck(d, r, false, position);
+         return StorePaycheck(d, d.EmployeeTable(d.CurrentEmployee).SSN, r, false, position);
        }},
       {"delete", [](PayrollData& d) {
          int position = 1;

@@ -20,13 +20,21 @@ using test::WriteRecords;
 PayrollData TableOf(const std::vector<const char*>& codes) {
   PayrollData data;
   std::int32_t ssn = 100000000;
-  for (const char* code : codes) data.EmployeeTable[static_cast<std::size_t>(++data.EmployeeCount)] = Employee(code, ++ssn);
+  std::vector<EmployeeRecord> records;
+  for (const char* code : codes) records.push_back(Employee(code, ++ssn));
+  data.EmployeeTable.Assign(std::move(records));  // in this order, sorted or not
   return data;
+}
+
+void SetName(PayrollData& data, int i, const char* name) {
+  EmployeeRecord r = data.EmployeeTable(i);
+  r.Name.Set(name);
+  data.EmployeeTable.Replace(i, r);
 }
 
 std::vector<std::string> Codes(const PayrollData& data) {
   std::vector<std::string> out;
-  for (int i = 1; i <= data.EmployeeCount; ++i) out.push_back(data.EmployeeTable[static_cast<std::size_t>(i)].SortCode.Str());
+  for (int i = 1; i <= data.EmployeeCount(); ++i) out.push_back(data.EmployeeTable(i).SortCode.Str());
   return out;
 }
 
@@ -52,7 +60,9 @@ TEST(SsnText, ThreeTwoFourDigitsWithLeadingZeros) {
 
 TEST(SsnAvailable, AddingRefusesAnyHolderChangingOnlyOthers) {
   PayrollData data = TableOf({"A", "B", "C"});  // SSNs 100000001..100000003
-  data.EmployeeTable[3].SSN = 100000001;        // a file may hold a duplicate: the last one counts
+  EmployeeRecord duplicate = data.EmployeeTable(3);  // a file may hold a duplicate: the last one counts
+  duplicate.SSN = 100000001;
+  data.EmployeeTable.Replace(3, duplicate);
   EXPECT_EQ(LastEmployeeWithSsn(data, 100000001), 3);
   EXPECT_EQ(LastEmployeeWithSsn(data, 555555555), 0);
   EXPECT_TRUE(SsnAvailable(data, 555555555, true, 0));
@@ -63,7 +73,7 @@ TEST(SsnAvailable, AddingRefusesAnyHolderChangingOnlyOthers) {
   EXPECT_TRUE(SsnAvailable(data, 100000001, false, 3));
 }
 
-TEST(SettleSorted, MovesTheStoredRecordToItsPlace) {
+TEST(EmployeeListReplace, MovesTheStoredRecordToItsPlace) {
   struct Case {
     std::vector<const char*> before;  // the record at `at` has just been stored
     int at;
@@ -83,12 +93,29 @@ TEST(SettleSorted, MovesTheStoredRecordToItsPlace) {
   };
   for (const Case& c : cases) {
     PayrollData data = TableOf(c.before);
-    const std::int32_t moved = data.EmployeeTable[static_cast<std::size_t>(c.at)].SSN;
-    const int landed = SettleSorted(data, c.at);
+    const std::int32_t moved = data.EmployeeTable(c.at).SSN;
+    const EmployeeRecord stored = data.EmployeeTable(c.at);
+    const int landed = data.EmployeeTable.Replace(c.at, stored);
     EXPECT_EQ(Codes(data), c.after) << c.at;
     EXPECT_EQ(landed, c.landed);
-    EXPECT_EQ(data.EmployeeTable[static_cast<std::size_t>(landed)].SSN, moved);
+    EXPECT_EQ(data.EmployeeTable(landed).SSN, moved);
   }
+}
+
+TEST(EmployeeListInsert, NewEmployeesLandInOrderUntilTheTableIsFull) {
+  PayrollData data = TableOf({"B", "D"});
+  EXPECT_EQ(data.EmployeeTable.Insert(Employee("C", 7)), 2);
+  EXPECT_EQ(data.EmployeeTable.Insert(Employee("A", 8)), 1);
+  EXPECT_EQ(data.EmployeeTable.Insert(Employee("D", 9)), 5);  // behind the equal code
+  EXPECT_EQ(Codes(data), (std::vector<std::string>{"A", "B", "C", "D", "D"}));
+  EXPECT_EQ(data.EmployeeTable(5).SSN, 9);
+
+  PayrollData full;
+  full.EmployeeTable.Assign(std::vector<EmployeeRecord>(kMaxEmployees, Employee("M", 1)));
+  EXPECT_TRUE(full.EmployeeTable.Full());
+  EXPECT_EQ(full.EmployeeTable.Insert(Employee("A", 2)), 0);
+  EXPECT_EQ(full.EmployeeCount(), kMaxEmployees);
+  EXPECT_EQ(full.EmployeeTable(1).SSN, 1);
 }
 
 TEST(RemoveEmployee, ClosesTheGapAndKeepsTheCurrentOneInside) {
@@ -106,22 +133,22 @@ TEST(RemoveEmployee, ClosesTheGapAndKeepsTheCurrentOneInside) {
     PayrollData data = TableOf({"A", "B", "C"});
     data.CurrentEmployee = c.current;
     RemoveEmployee(data, c.position);
-    EXPECT_EQ(data.EmployeeCount, 2);
+    EXPECT_EQ(data.EmployeeCount(), 2);
     EXPECT_EQ(Codes(data), c.after);
     EXPECT_EQ(data.CurrentEmployee, c.currentAfter);
   }
   PayrollData one = TableOf({"A"});
   one.CurrentEmployee = 1;
   RemoveEmployee(one, 1);
-  EXPECT_EQ(one.EmployeeCount, 0);
+  EXPECT_EQ(one.EmployeeCount(), 0);
   EXPECT_EQ(one.CurrentEmployee, 0);
 }
 
 TEST(FindEmployeeByName, UpperCasedContainsFromAPosition) {
   PayrollData data = TableOf({"x", "y", "z"});
-  data.EmployeeTable[1].Name.Set("John Smith");
-  data.EmployeeTable[2].Name.Set("Mary Smithers");
-  data.EmployeeTable[3].Name.Set("Ren\xe9 Adams");  // René
+  SetName(data, 1, "John Smith");
+  SetName(data, 2, "Mary Smithers");
+  SetName(data, 3, "Ren\xe9 Adams");  // René
   EXPECT_EQ(FindEmployeeByName(data, "SMITH", 1), 1);
   EXPECT_EQ(FindEmployeeByName(data, "SMITH", 2), 2);
   EXPECT_EQ(FindEmployeeByName(data, "SMITH", 3), 0);

@@ -80,8 +80,9 @@ class MenuTest : public AppTest {
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
   }
   void AddEmployee(const char* name) {
-    ++session.data.EmployeeCount;
-    session.data.EmployeeTable[session.data.EmployeeCount].Name.Set(name);
+    EmployeeRecord employee;
+    employee.Name.Set(name);
+    session.data.EmployeeTable.Insert(employee);
     session.data.EmployeesChanged = true;
   }
   qint64 FileSize(const char* name) { return QFileInfo(DataPath(name)).size(); }
@@ -248,7 +249,7 @@ TEST_F(MenuTest, FileMenuEnablesTheYearCommandsFromTheFiles) {
       ASSERT_TRUE(f.open(QIODevice::WriteOnly));
       f.write(QByteArray(c.previousBytes, '\0'));
     }
-    session.data.PaycheckCount = c.paychecks;
+    session.data.PaycheckIndex.Assign(std::vector<PaycheckIndexEntry>(static_cast<std::size_t>(c.paychecks)));
     QMenu* file = Alt(Qt::Key_F);
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(main->MenuItem("Previous")->isEnabled(), c.previous) << c.previousBytes << " " << c.paychecks;
@@ -257,13 +258,12 @@ TEST_F(MenuTest, FileMenuEnablesTheYearCommandsFromTheFiles) {
   }
   // While busy the menu opens with a beep and the rule does not run.
   session.Busy = true;
-  session.data.PaycheckCount = 0;
+  session.data.PaycheckIndex.Clear();
   QMenu* file = Alt(Qt::Key_F);
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(beeps, 1);
   EXPECT_TRUE(main->MenuItem("NewYear")->isEnabled());
   QTest::keyClick(file, Qt::Key_Escape);
-  session.data.PaycheckCount = 0;
   EXPECT_EQ(runs, 0);
 }
 

@@ -68,6 +68,18 @@ TEST_F(AppStartTest, DamagedFilesAreShownOnceAtLoad) {
   EXPECT_FALSE(HourglassShown());
 }
 
+TEST_F(AppStartTest, InstalledCopyFindsItsHelpFileInItsDataFolder) {
+  QTemporaryDir prefix;
+  ASSERT_TRUE(QDir(prefix.path()).mkpath("bin") && QDir(prefix.path()).mkpath("share/kevo"));
+  QFile file(prefix.filePath("share/kevo/KEVO.Hlp"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  FixedGuards guards(true, false);
+  auto main = StartUp(session, guards, prefix.filePath("bin/kevo"), dir.path());
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(session.helpFile.toStdString(), prefix.filePath("share/kevo/KEVO.Hlp").toStdString());
+}
+
 TEST_F(AppStartTest, DataDirectoryFromTheCommandLine) {
   QTemporaryDir start;
   ASSERT_TRUE(QDir::setCurrent(start.path()));

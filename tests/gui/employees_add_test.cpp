@@ -17,7 +17,7 @@ TEST_F(EmployeesTest, AnEmptyTableOpensInAddingModeAndNewEmployeesLandInCodeOrde
 
   // Codes from the names: SMITHJOHN, ADAMSMARY, YOUNGZED, MILLERBOB.
   AddEmployee("John Smith", "Anytown, OH 43210", "123-45-6789");
-  EXPECT_EQ(session.data.EmployeeCount, 1);
+  EXPECT_EQ(session.data.EmployeeCount(), 1);
   // Still adding, the fields empty for the next one.
   EXPECT_TRUE(emp->Adding());
   EXPECT_EQ(Text(1)->text(), "");
@@ -25,7 +25,7 @@ TEST_F(EmployeesTest, AnEmptyTableOpensInAddingModeAndNewEmployeesLandInCodeOrde
   AddEmployee("Mary Adams", "Anytown, OH 43210", "987654321");
   AddEmployee("Zed Young", "Springfield, Ohio 45501", "111-22-3333");
   AddEmployee("Bob Miller", "Erie, pa 16501", "444556666", "12.5");
-  ASSERT_EQ(session.data.EmployeeCount, 4);
+  ASSERT_EQ(session.data.EmployeeCount(), 4);
   EXPECT_TRUE(session.data.EmployeesChanged);
 
   CloseWindow();

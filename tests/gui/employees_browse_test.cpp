@@ -38,9 +38,9 @@ TEST_F(EmployeesTest, AfterADeleteTheBarStandsOnTheEmployeeShown) {
     EXPECT_TRUE(Ctl<QPushButton>("CmdSave")->isEnabled());
     EXPECT_EQ(Text(1)->text(), left);
     EXPECT_EQ(Bar(emp)->value(), session.data.CurrentEmployee);
-    EXPECT_EQ(Bar(emp)->maximum(), session.data.EmployeeCount + 1);
+    EXPECT_EQ(Bar(emp)->maximum(), session.data.EmployeeCount() + 1);
   }
-  EXPECT_EQ(session.data.EmployeeCount, 1);
+  EXPECT_EQ(session.data.EmployeeCount(), 1);
   EXPECT_EQ(StatusLine(), "Employee 1 of 1");
 
   // The one left is saved as himself, not refused as a duplicate.
@@ -48,7 +48,7 @@ TEST_F(EmployeesTest, AfterADeleteTheBarStandsOnTheEmployeeShown) {
   Key(Qt::Key_Return);
   EXPECT_EQ(dialogs.messages().size(), 3u);  // the three confirmations only
   EXPECT_EQ(Row(1).MemoLine.Str(), "kept");
-  EXPECT_EQ(session.data.EmployeeCount, 1);
+  EXPECT_EQ(session.data.EmployeeCount(), 1);
 }
 
 TEST_F(EmployeesTest, FindShowsTheMatchWhereTheBarAlreadyStands) {

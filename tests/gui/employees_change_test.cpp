@@ -22,9 +22,9 @@ TEST_F(EmployeesTest, ANewSsnIsCarriedIntoEveryPaycheckAndSavedAtOnce) {
   Key(Qt::Key_Return);
   EXPECT_TRUE(dialogs.messages().empty());
   EXPECT_EQ(Row(1).SSN, 333333333);
-  EXPECT_EQ(session.data.PaycheckIndex[1].SSN, 333333333);
-  EXPECT_EQ(session.data.PaycheckIndex[2].SSN, 222222222);
-  EXPECT_EQ(session.data.PaycheckIndex[3].SSN, 333333333);
+  EXPECT_EQ(session.data.PaycheckIndex(1).SSN, 333333333);
+  EXPECT_EQ(session.data.PaycheckIndex(2).SSN, 222222222);
+  EXPECT_EQ(session.data.PaycheckIndex(3).SSN, 333333333);
 
   // Both files carry the new number already, with the window still open.
   const auto employees = ReadRecords<EmployeeRecord>(File("KEVO.EMP"));
@@ -79,9 +79,9 @@ TEST_F(EmployeesTest, RefusedSavesChangeNothingButTheChangedFlag) {
     EXPECT_EQ(dialogs.messages().back().text, c.message) << c.typed;
     EXPECT_TRUE(dialogs.messages().back().tall);
     EXPECT_EQ(FocusName(), "Text5");
-    EXPECT_EQ(session.data.EmployeeCount, 2);
+    EXPECT_EQ(session.data.EmployeeCount(), 2);
     EXPECT_EQ(Row(2).SSN, 222222222);
-    EXPECT_EQ(session.data.PaycheckIndex[1].SSN, 222222222);
+    EXPECT_EQ(session.data.PaycheckIndex(1).SSN, 222222222);
   }
   EXPECT_EQ(dialogs.messages().size(), std::size(cases));
   EXPECT_TRUE(session.data.EmployeesChanged);
@@ -108,7 +108,7 @@ TEST_F(EmployeesTest, TheTwelveHundredthEmployeeIsTheLast) {
   dialogs.QueueContinue();
   const int beepsBefore = beeps;
   AddEmployee("Zoe Last", "Anytown, OH 43210", "999-99-9999");
-  EXPECT_EQ(session.data.EmployeeCount, 1200);
+  EXPECT_EQ(session.data.EmployeeCount(), 1200);
   EXPECT_EQ(Row(1200).Name.Str(), "Zoe Last");  // LASTZOE sorts after E...
   ASSERT_EQ(dialogs.messages().size(), 1u);
   EXPECT_EQ(dialogs.messages()[0].text, "Maximum employee capacity reached.");
@@ -123,7 +123,7 @@ TEST_F(EmployeesTest, TheTwelveHundredthEmployeeIsTheLast) {
   EXPECT_EQ(dialogs.messages().size(), 2u);
   EXPECT_EQ(beeps, beepsBefore + 2);
   EXPECT_FALSE(emp->Adding());
-  EXPECT_EQ(session.data.EmployeeCount, 1200);
+  EXPECT_EQ(session.data.EmployeeCount(), 1200);
 
   CloseWindow();
   EXPECT_EQ(Dump()["EmployeeCount"].toInt(), 1200);
@@ -138,7 +138,7 @@ TEST_F(EmployeesTest, DeleteKeepsEmployeesWithYearToDatePayAndRemovesTheOnlyOthe
   ASSERT_EQ(dialogs.messages().size(), 1u);
   EXPECT_EQ(dialogs.messages()[0].text,
             "Employees with a YTD Balance cannot be deleted. Delete in January of the next year.");
-  EXPECT_EQ(session.data.EmployeeCount, 1);
+  EXPECT_EQ(session.data.EmployeeCount(), 1);
   CloseWindow();
 
   // Without checks: No keeps him, Yes removes him.
@@ -150,10 +150,10 @@ TEST_F(EmployeesTest, DeleteKeepsEmployeesWithYearToDatePayAndRemovesTheOnlyOthe
   Click("CmdDelete");
   EXPECT_EQ(dialogs.messages().back().text, "Delete this employee?");
   EXPECT_TRUE(dialogs.messages().back().yesNo);
-  EXPECT_EQ(session.data.EmployeeCount, 1);
+  EXPECT_EQ(session.data.EmployeeCount(), 1);
   dialogs.QueueYes();
   Click("CmdDelete");
-  EXPECT_EQ(session.data.EmployeeCount, 0);
+  EXPECT_EQ(session.data.EmployeeCount(), 0);
   EXPECT_TRUE(emp->Adding());
   EXPECT_EQ(emp->windowTitle(), "[Adding]");
   EXPECT_EQ(Text(1)->text(), "");
@@ -269,7 +269,7 @@ TEST_F(EmployeesTest, AFailedWriteAroundAnSsnChangeIsReported) {
   EXPECT_TRUE(dialogs.messages()[0].text.startsWith("The Social Security Number was not changed."));
   EXPECT_EQ(FocusName(), "Text5");
   EXPECT_EQ(Row(1).SSN, 111111111);
-  EXPECT_EQ(session.data.PaycheckIndex[1].SSN, 111111111);
+  EXPECT_EQ(session.data.PaycheckIndex(1).SSN, 111111111);
   EXPECT_EQ(ReadRecords<PaycheckRecord>(File("KEVO.PRC"))[0].SSN, 111111111);
   io.failSync = false;
 

@@ -138,7 +138,7 @@ class EmployeesTest : public AppTest {
     return out;
   }
 
-  const EmployeeRecord& Row(int i) const { return session.data.EmployeeTable[static_cast<std::size_t>(i)]; }
+  const EmployeeRecord& Row(int i) const { return session.data.EmployeeTable(i); }
 
   std::unique_ptr<OpenFrm> main_;
   EmpFrm* emp = nullptr;

@@ -33,9 +33,9 @@ TEST_F(EmployeesTest, TotalsOfAnEmployeeWithChecksInTwoQuarters) {
   EXPECT_EQ(emp->QuarterTotals()[0], Currency::FromCents(25050));
   EXPECT_EQ(emp->QuarterTotals()[kNetColumn], Currency::FromCents(20025));
   // The year: 1000.00 + 1000.00 + 250.50 gross, 800.00 + 800.00 + 200.25 net.
-  EXPECT_EQ(session.data.YtdTotals[0], Currency::FromCents(225050));
-  EXPECT_EQ(session.data.YtdTotals[kNetColumn], Currency::FromCents(180025));
-  EXPECT_EQ(session.data.YtdTotals[1], Currency());
+  EXPECT_EQ(emp->YearTotals()[0], Currency::FromCents(225050));
+  EXPECT_EQ(emp->YearTotals()[kNetColumn], Currency::FromCents(180025));
+  EXPECT_EQ(emp->YearTotals()[1], Currency());
   SaveScreenshot(main_.get(), "employees_totals");
 
   // Leaving the button hides the view again.
@@ -53,7 +53,7 @@ TEST_F(EmployeesTest, TotalsOfAnEmployeeWithChecksInTwoQuarters) {
   ASSERT_EQ(Text(1)->text(), "Bo Baker");
   Click("CmdTotal");
   EXPECT_EQ(emp->QuarterTotals()[0], Currency());
-  EXPECT_EQ(session.data.YtdTotals[0], Currency::FromCents(50000));
+  EXPECT_EQ(emp->YearTotals()[0], Currency::FromCents(50000));
 }
 
 TEST_F(EmployeesTest, EicBoxesOnlyWithAnAdvanceEicDeduction) {

@@ -27,8 +27,7 @@ void WriteClient(const TempDir& dir) {
   ASSERT_TRUE(SaveConfig(data).ok());
   EmployeeRecord e = test::Hourly(12.50f, "S", 1);
   e.Name.Set("Maria Alvarez");
-  data.EmployeeTable[1] = e;
-  data.EmployeeCount = 1;
+  data.EmployeeTable.Assign({e});
   data.EmployeesChanged = true;
   ASSERT_TRUE(SaveEmployees(data).ok());
 }

@@ -28,7 +28,7 @@ class StoredChecks : public ::testing::Test {
     for (std::int32_t ssn : {kAnn, kBob}) {
       EmployeeRecord e = test::Hourly(12.50f, "S", 1);
       e.SSN = ssn;
-      data_.EmployeeTable[static_cast<std::size_t>(++data_.EmployeeCount)] = e;
+      data_.EmployeeTable.Insert(e);
     }
   }
 
@@ -37,8 +37,8 @@ class StoredChecks : public ::testing::Test {
     PaycheckRecord p = test::Check(0, DayFromDate({1995, 1, day}), checkNo);
     p.Amount = amounts;
     data_.CurrentEmployee = employee;
-    int position = data_.PaycheckCount;
-    ASSERT_TRUE(StorePaycheck(data_, p, true, position).ok());
+    int position = data_.PaycheckCount();
+    ASSERT_TRUE(StorePaycheck(data_, data_.EmployeeTable(data_.CurrentEmployee).SSN, p, true, position).ok());
   }
 
   TempDir dir_;
@@ -59,7 +59,7 @@ TEST_F(StoredChecks, YearToDateSumsTheEmployeesChecksUpToN) {
   Store(2, 6, "2", Columns("999.00", "61.94", "14.49"));
   Store(1, 13, "3", Columns("200.00", "12.40", "2.90"));
   MoneyColumns ytd;
-  ASSERT_TRUE(LoadYearToDate(data_, kAnn, data_.PaycheckCount, ytd).ok());
+  ASSERT_TRUE(LoadYearToDate(data_, kAnn, data_.PaycheckCount(), ytd).ok());
   EXPECT_EQ(ytd[0], Money("300.00"));
   EXPECT_EQ(ytd[2], Money("18.60"));
   EXPECT_EQ(ytd[3], Money("4.35"));
@@ -96,11 +96,11 @@ TEST_F(StoredChecks, ProposesTheNextCheckNumber) {
     Store(1, 20, last, {});
     // The latest check sorts last only while its number does; start afresh.
     PaycheckRecord stored;
-    ASSERT_TRUE(ReadPaycheck(data_, data_.PaycheckCount, stored).ok());
+    ASSERT_TRUE(ReadPaycheck(data_, data_.PaycheckCount(), stored).ok());
     ASSERT_EQ(stored.CheckNo.View(), last);
     ASSERT_TRUE(ProposeCheckNo(data_, next).ok());
     EXPECT_EQ(next, expected) << last;
-    int position = data_.PaycheckCount;
+    int position = data_.PaycheckCount();
     ASSERT_TRUE(DeletePaycheck(data_, position).ok());
   }
 }
@@ -136,15 +136,13 @@ TEST(YearToDate, SumsBeyondTheMoneyRangeAreRefused) {
     EmployeeRecord ann = test::Hourly(12.50f, "S", 1);
     ann.SSN = kAnn;
     ann.Name.Set("ADAMS, ANN");
-    data.EmployeeTable[1] = ann;
-    data.EmployeeCount = 1;
-    data.CurrentEmployee = 1;
+    data.EmployeeTable.Insert(ann);
     int day = 6;
     for (const MoneyColumns& amounts : c.checks) {
       PaycheckRecord stored = test::Check(0, DayFromDate({1995, 1, day}), std::to_string(day / 7 + 1).c_str());
       stored.Amount = amounts;
-      int position = data.PaycheckCount;
-      ASSERT_TRUE(StorePaycheck(data, stored, true, position).ok());
+      int position = data.PaycheckCount();
+      ASSERT_TRUE(StorePaycheck(data, kAnn, stored, true, position).ok());
       day += 7;
     }
     PaycheckRecord p = test::Hours(40);

@@ -26,7 +26,10 @@ struct CliRun {
 inline CliRun Cli(const std::string& args) {
   TempDir errDir;
   const std::string errFile = errDir.File("stderr");
-  const std::string command = std::string(KEVO_CLI_PATH) + " " + args + " 2>" + errFile;
+  // Appended piece by piece: GCC 12 warns falsely about a chain of + on a
+  // string made from a literal.
+  std::string command = KEVO_CLI_PATH;
+  command.append(" ").append(args).append(" 2>").append(errFile);
   CliRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return run;

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include <QApplication>
 #include <QDir>
@@ -23,11 +24,35 @@ bool HaveDisplay() {
   return false;
 }
 
+// --help and --version answer on the terminal, with no display needed. The
+// exit status, or -1 for any other command line.
+int AnswerOnTheTerminal(int argc, char** argv) {
+  if (argc != 2) return -1;
+  if (std::strcmp(argv[1], "--version") == 0) {
+    std::printf("kevo (Corvane payroll) %s\n", KEVO_VERSION);
+  } else if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+    std::printf(
+        "Usage: kevo [DIR]\n"
+        "Corvane, the payroll program, on the client whose data files (KEVO.EMP, KEVO.PRC,\n"
+        "KEVO.CFG) lie in DIR, or in the current directory when DIR is not given. A\n"
+        "directory without data files becomes a new, empty client.\n"
+        "\n"
+        "  --help      show this text and exit\n"
+        "  --version   show the version and exit\n"
+        "\n"
+        "kevo-cli writes a sample client and reads clients without a window. See kevo(1).\n");
+  } else {
+    return -1;
+  }
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 // kevo [DIR]: the payroll program on the client whose data lies in DIR (or
 // in the current directory).
 int main(int argc, char** argv) {
+  if (int status = AnswerOnTheTerminal(argc, argv); status >= 0) return status;
   if (!HaveDisplay()) {
     std::fprintf(stderr,
                  "kevo: there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
@@ -38,6 +63,7 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   app.setApplicationName("Corvane");
+  app.setDesktopFileName("kevo");  // the launcher whose icon the desktop shows for the window
 
   QStringList arguments = app.arguments();
   arguments.removeFirst();

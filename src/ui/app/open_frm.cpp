@@ -140,7 +140,7 @@ void OpenFrm::OpenWorkingWindow(const QString& item) {
     Beep(session_);
     return;
   }
-  if (item == "Paychecks" && session_.data.EmployeeCount == 0) {
+  if (item == "Paychecks" && session_.data.EmployeeCount() == 0) {
     session_.dialogs->ShowMessage("Enter employees first.", false, false);
     items_["Employees"]->trigger();  // as Alt+E would
     return;
@@ -219,7 +219,7 @@ void OpenFrm::FileMenuOpened() {
   }
   QFileInfo previous(QString::fromStdString(session_.data.files.PreviousPaychecks()));
   items_["Previous"]->setEnabled(commands_.contains("Previous") && previous.exists() && previous.size() > 0);
-  items_["NewYear"]->setEnabled(commands_.contains("NewYear") && session_.data.PaycheckCount != 0);
+  items_["NewYear"]->setEnabled(commands_.contains("NewYear") && session_.data.PaycheckCount() != 0);
 }
 
 void OpenFrm::SaveData() { SaveAndReopen(session_); }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "platform/instance.h"
+#include "platform/locations.h"
 #include "ui/app/load_client.h"
 #include "ui/app/open_frm.h"
 #include "ui/app/open_screen.h"
@@ -43,8 +44,9 @@ std::unique_ptr<OpenFrm> StartUp(Session& session, InstanceGuards& guards, const
   main->ShowChild(new OpenScreen(*main));
   session.Busy = true;  // ShowChild clears it; start-up is not over
 
-  // 5.
-  session.helpFile = QFileInfo(executablePath).absoluteDir().filePath(base + ".Hlp");
+  // 5: beside the executable, or where an installed copy keeps its data.
+  session.helpFile = QString::fromStdString(
+      HelpFilePath(QFileInfo(executablePath).absoluteFilePath().toStdString(), (base + ".Hlp").toStdString()));
 
   // 6: the data directory; one that cannot be entered leaves the current
   // directory in place, without a word.

@@ -8,17 +8,22 @@
 
 namespace kevo::ui {
 
-QAbstractButton* ChildAccessKeyButton(const QMdiArea* area, QObject* target, const QKeyEvent& key) {
-  if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier || !target->isWidgetType()) return nullptr;
+QAbstractButton* AccessKeyButton(const QWidget* window, const QKeyEvent& key) {
+  if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier) return nullptr;
   const QKeySequence pressed(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(key.key())));
+  for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+    if (button->isVisible() && button->isEnabled() && QKeySequence::mnemonic(button->text()) == pressed)
+      return button;
+  return nullptr;
+}
+
+QAbstractButton* ChildAccessKeyButton(const QMdiArea* area, QObject* target, const QKeyEvent& key) {
+  if (!target->isWidgetType()) return nullptr;
   for (QWidget* w = static_cast<QWidget*>(target); w != nullptr; w = w->parentWidget()) {
     auto* sub = qobject_cast<QMdiSubWindow*>(w);
     if (sub == nullptr) continue;
     if (sub->mdiArea() != area || sub->widget() == nullptr) return nullptr;
-    for (QAbstractButton* button : sub->widget()->findChildren<QAbstractButton*>())
-      if (button->isVisible() && button->isEnabled() && QKeySequence::mnemonic(button->text()) == pressed)
-        return button;
-    return nullptr;
+    return AccessKeyButton(sub->widget(), key);
   }
   return nullptr;
 }

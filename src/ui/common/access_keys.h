@@ -4,8 +4,13 @@ class QAbstractButton;
 class QKeyEvent;
 class QMdiArea;
 class QObject;
+class QWidget;
 
 namespace kevo::ui {
+
+// The visible, enabled button of window whose access key is the Alt and
+// letter of key; nothing for any other key.
+QAbstractButton* AccessKeyButton(const QWidget* window, const QKeyEvent& key);
 
 // The button of a working window that Alt and a letter press, when the key
 // goes to a control inside that window: the window's own access keys come

@@ -9,7 +9,7 @@
 #include "ui/common/session.h"
 #include "ui/common/dialog_service.h"
 #include "ui/employees/emp_frm.h"
-#include "ui/employees/emp_text_box.h"
+#include "ui/common/text_box.h"
 
 // The commands of the employee window: modes, browsing, Save, Delete, Find.
 
@@ -24,21 +24,21 @@ QString PositionText(int value, int count) { return QStringLiteral("Employee %1 
 
 void EmpFrm::CmdAddClick() {
   PayrollData& payroll = session_.data;
-  if (payroll.EmployeeCount > kCapacityWarning) {
+  if (payroll.EmployeeCount() > kCapacityWarning) {
     // Full: the switch below then goes to browsing.
     adding_ = true;
     Beep(session_);
     session_.dialogs->ShowMessage(QStringLiteral("Maximum employee capacity reached."), false, true);
   }
-  if (adding_ && payroll.EmployeeCount > 0) {
+  if (adding_ && payroll.EmployeeCount() > 0) {
     adding_ = false;
     for (QPushButton* b : {cmdAdd_, cmdFind_, cmdTotal_, cmdSave_}) b->setEnabled(true);
     cmdDelete_->setText(tr("&Delete"));
     cmdAdd_->setText(tr("&Add"));
     setWindowTitle(QStringLiteral("[Browsing]"));
     vScroll1_->setFocus();
-    if (vScroll1_->value() != payroll.EmployeeCount)
-      vScroll1_->setValue(payroll.EmployeeCount);
+    if (vScroll1_->value() != payroll.EmployeeCount())
+      vScroll1_->setValue(payroll.EmployeeCount());
     else
       ScrollChange();
   } else {
@@ -56,7 +56,7 @@ void EmpFrm::ScrollChange() {
   PayrollData& payroll = session_.data;
   const int value = vScroll1_->value();
   if (value < vScroll1_->maximum()) {
-    label1_->setText(PositionText(value, payroll.EmployeeCount));
+    label1_->setText(PositionText(value, payroll.EmployeeCount()));
     label1_->repaint();
     if (adding_) CmdAddClick();
     // Leaving adding mode may have moved the bar; it shows where it stands.
@@ -92,7 +92,7 @@ void EmpFrm::CmdSaveClick() {
   if (!adding_) {
     // Paychecks know their employee only by number: they follow at once,
     // all of them or none.
-    const std::int32_t oldSsn = payroll.EmployeeTable[static_cast<std::size_t>(payroll.CurrentEmployee)].SSN;
+    const std::int32_t oldSsn = payroll.EmployeeTable(payroll.CurrentEmployee).SSN;
     if (*ssn != oldSsn) {
       SetHourglass(true);
       const Status changed = ChangePaycheckSsn(payroll, oldSsn, *ssn);
@@ -104,17 +104,18 @@ void EmpFrm::CmdSaveClick() {
       }
       ssnChanged = true;
     }
-  } else {
-    ++payroll.EmployeeCount;
+  }
+
+  const EmployeeRecord record = RecordFromControls();
+  if (adding_) {
     vScroll1_->setMaximum(vScroll1_->maximum() + 1);
     suppressScroll_ = true;
     vScroll1_->setValue(vScroll1_->maximum());
     suppressScroll_ = false;
-    payroll.CurrentEmployee = payroll.EmployeeCount;
+    payroll.CurrentEmployee = payroll.EmployeeTable.Insert(record);
+  } else {
+    payroll.CurrentEmployee = payroll.EmployeeTable.Replace(payroll.CurrentEmployee, record);
   }
-
-  payroll.EmployeeTable[static_cast<std::size_t>(payroll.CurrentEmployee)] = RecordFromControls();
-  payroll.CurrentEmployee = SettleSorted(payroll, payroll.CurrentEmployee);
 
   if (ssnChanged) {
     // The paychecks now carry the new number; the employee file follows
@@ -122,7 +123,7 @@ void EmpFrm::CmdSaveClick() {
     SaveAndReopen(session_);
   }
 
-  if (adding_ && payroll.EmployeeCount > kCapacityWarning) {
+  if (adding_ && payroll.EmployeeCount() > kCapacityWarning) {
     CmdAddClick();
     return;
   }
@@ -142,8 +143,9 @@ void EmpFrm::CmdDeleteClick() {
     return;
   }
   ShowEmployee(payroll.CurrentEmployee);
-  if (!ComputeEmployeeTotals()) return;
-  Currency gross = payroll.YtdTotals[0];
+  const std::optional<EmployeeTotals> totals = ComputeEmployeeTotals();
+  if (!totals) return;
+  Currency gross = totals->year[0];
   if (gross < Currency()) gross = -gross;
   if (gross > kYtdTolerance) {
     session_.dialogs->ShowMessage(
@@ -161,10 +163,10 @@ void EmpFrm::CmdDeleteClick() {
   // and switch to adding with the fields still full.
   suppressScroll_ = true;
   vScroll1_->setMaximum(vScroll1_->maximum() - 1);
-  if (payroll.EmployeeCount > 0) vScroll1_->setValue(payroll.CurrentEmployee);
+  if (payroll.EmployeeCount() > 0) vScroll1_->setValue(payroll.CurrentEmployee);
   suppressScroll_ = false;
-  if (payroll.EmployeeCount > 0) {
-    label1_->setText(PositionText(payroll.CurrentEmployee, payroll.EmployeeCount));
+  if (payroll.EmployeeCount() > 0) {
+    label1_->setText(PositionText(payroll.CurrentEmployee, payroll.EmployeeCount()));
     ShowEmployee(payroll.CurrentEmployee);
   } else {
     CmdAddClick();

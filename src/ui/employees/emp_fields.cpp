@@ -10,7 +10,7 @@
 #include "money/number_input.h"
 #include "ui/common/session.h"
 #include "ui/employees/emp_frm.h"
-#include "ui/employees/emp_text_box.h"
+#include "ui/common/text_box.h"
 
 // Between the controls and an EmployeeRecord.
 
@@ -42,7 +42,7 @@ QString General(float value) {
 }  // namespace
 
 void EmpFrm::ClearForNewEmployee() {
-  for (EmpTextBox* box : text_)
+  for (TextBox* box : text_)
     if (box != nullptr) box->clear();
   for (QCheckBox* box : {check1_, check2_, check3_, salariedCk_, eicCk_, spouseEicCk_}) box->setChecked(false);
   adding_ = true;
@@ -52,8 +52,8 @@ void EmpFrm::ClearForNewEmployee() {
 
 void EmpFrm::ShowEmployee(int n) {
   const PayrollData& payroll = session_.data;
-  if (n < 1 || n > payroll.EmployeeCount) return;
-  const EmployeeRecord& e = payroll.EmployeeTable[static_cast<std::size_t>(n)];
+  if (n < 1 || n > payroll.EmployeeCount()) return;
+  const EmployeeRecord& e = payroll.EmployeeTable(n);
   text_[1]->setText(Shown(e.Name));
   text_[2]->setText(Shown(e.Address));
   text_[3]->setText(Shown(e.CityStateZip));

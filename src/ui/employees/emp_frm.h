@@ -3,8 +3,10 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <vector>
 
+#include "data/employee_table.h"
 #include "data/records.h"
 #include "money/currency.h"
 
@@ -16,7 +18,8 @@ class QScrollBar;
 namespace kevo::ui {
 
 struct Session;
-class EmpTextBox;
+class TextBox;
+class WorkingWindowFrame;
 
 // The employee window: one employee of the table at a time, browsed with the
 // scroll bar, added, changed, deleted and found; a quarter- and
@@ -32,6 +35,7 @@ class EmpFrm : public QWidget {
   bool EicEnabled() const { return eicEnabled_; }
   bool TotalsShown() const { return totalsShown_; }
   const std::array<Currency, 9>& QuarterTotals() const { return quarterTotals_; }
+  const std::array<Currency, 9>& YearTotals() const { return yearTotals_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,31 +60,31 @@ class EmpFrm : public QWidget {
   void ClearForNewEmployee();
   void ShowEmployee(int n);
   EmployeeRecord RecordFromControls();
-  bool ComputeEmployeeTotals();
+  // The shown employee's totals; nothing when the paychecks could not be read
+  // (the reason was shown).
+  std::optional<EmployeeTotals> ComputeEmployeeTotals();
   void HideTotals();
   void SetOuterHeight(int twips);
-  void FocusNext(bool forward);
   void ReportFailure(const QString& what, const QString& message);
 
-  // Keys and focus of single controls.
-  bool FilterKey(QWidget* control, QKeyEvent* key);
+  // Focus and mouse of single controls.
   void Text1LostFocus();
   void Text3LostFocus();
-  void SetStateTabIndex(int tabIndex);
   void CaptionReleased(const QString& label);
 
   Session& session_;
+  WorkingWindowFrame* frame_ = nullptr;
   bool adding_ = false;
   bool eicEnabled_ = false;
   bool suppressScroll_ = false;  // while set, scroll bar changes show nothing
   bool activated_ = false;
   bool closed_ = false;
   bool totalsShown_ = false;
-  std::array<Currency, 9> quarterTotals_{};
-  std::array<Currency, 9> yearTotals_{};  // as drawn; YtdTotals is shared
+  std::array<Currency, 9> quarterTotals_{};  // as drawn
+  std::array<Currency, 9> yearTotals_{};
   QString totalsName_;
 
-  std::array<EmpTextBox*, 15> text_{};  // Text1..Text14 by number; 0 and 13 unused
+  std::array<TextBox*, 15> text_{};  // Text1..Text14 by number; 0 and 13 unused
   QCheckBox* check1_ = nullptr;
   QCheckBox* check2_ = nullptr;
   QCheckBox* check3_ = nullptr;
@@ -97,12 +101,6 @@ class EmpFrm : public QWidget {
   QScrollBar* vScroll1_ = nullptr;
   QLabel* label1_ = nullptr;
   std::vector<QWidget*> eicShown_;  // the EIC boxes and their captions
-
-  struct TabStop {
-    int tabIndex;
-    QWidget* control;
-  };
-  std::vector<TabStop> tabOrder_;
 };
 
 // What the main window's Employees command opens.

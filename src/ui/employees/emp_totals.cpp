@@ -23,21 +23,17 @@ QString Amount(Currency amount) { return QString::fromStdString(FixedRight(amoun
 
 }  // namespace
 
-bool EmpFrm::ComputeEmployeeTotals() {
-  PayrollData& payroll = session_.data;
-  payroll.YtdTotals.fill(Currency());
-  quarterTotals_.fill(Currency());
-  if (payroll.CurrentEmployee < 1 || payroll.CurrentEmployee > payroll.EmployeeCount) return true;
+std::optional<EmployeeTotals> EmpFrm::ComputeEmployeeTotals() {
+  const PayrollData& payroll = session_.data;
   EmployeeTotals totals;
+  if (payroll.CurrentEmployee < 1 || payroll.CurrentEmployee > payroll.EmployeeCount()) return totals;
   const Status s =
-      kevo::ComputeEmployeeTotals(payroll, payroll.EmployeeTable[static_cast<std::size_t>(payroll.CurrentEmployee)].SSN, totals);
+      kevo::ComputeEmployeeTotals(payroll, payroll.EmployeeTable(payroll.CurrentEmployee).SSN, totals);
   if (!s.ok()) {
     ReportFailure(tr("The paychecks could not be read."), QString::fromStdString(s.message()));
-    return false;
+    return std::nullopt;
   }
-  payroll.YtdTotals = totals.year;
-  quarterTotals_ = totals.quarter;
-  return true;
+  return totals;
 }
 
 // The size of the whole window, frame included, as the design gives it.
@@ -58,12 +54,13 @@ void EmpFrm::CmdTotalClick() {
   SetOuterHeight(emp::kTotalsHeight);
   const PayrollData& payroll = session_.data;
   totalsName_.clear();
-  if (payroll.CurrentEmployee >= 1 && payroll.CurrentEmployee <= payroll.EmployeeCount)
-    totalsName_ = QString::fromStdString(payroll.EmployeeTable[static_cast<std::size_t>(payroll.CurrentEmployee)].Name.Utf8());
+  if (payroll.CurrentEmployee >= 1 && payroll.CurrentEmployee <= payroll.EmployeeCount())
+    totalsName_ = QString::fromStdString(payroll.EmployeeTable(payroll.CurrentEmployee).Name.Utf8());
   totalsName_ = totalsName_.leftJustified(kNameWidth, QLatin1Char(' '));
-  const bool computed = ComputeEmployeeTotals();
-  yearTotals_ = session_.data.YtdTotals;
-  totalsShown_ = computed;
+  const std::optional<EmployeeTotals> totals = ComputeEmployeeTotals();
+  quarterTotals_ = totals ? totals->quarter : std::array<Currency, 9>{};
+  yearTotals_ = totals ? totals->year : std::array<Currency, 9>{};
+  totalsShown_ = totals.has_value();
   update();
   session_.Busy = false;
   SetHourglass(false);
