@@ -156,7 +156,7 @@ Status RecordFile::ReadAt(std::int64_t offset, std::span<std::uint8_t> out) cons
     if (n == 0) break;  // past the end: the rest reads as never written
     done += static_cast<std::size_t>(n);
   }
-  std::memset(out.data() + done, 0, out.size() - done);
+  if (done < out.size()) std::memset(out.data() + done, 0, out.size() - done);
   return Status::Ok();
 }
 
