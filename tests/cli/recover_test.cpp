@@ -26,7 +26,8 @@ using Bytes = std::vector<std::uint8_t>;
 using test::RunCli;
 using test::TempDir;
 
-constexpr std::int32_t kMaria = 123456789;  // the sample's first employee
+constexpr std::int32_t kMaria = 123456789;   // the sample's first employee
+constexpr std::int32_t kOBrien = 212334455;  // and another
 
 std::vector<std::string> Store(const std::string& dir, const std::string& checkNo) {
   return {"compute", dir, "--ssn", "123456789", "--date", "1995-01-02", "--hours", "40", "--check-no", checkNo,
@@ -141,8 +142,9 @@ TEST(Recover, RefusesAndTouchesNothingWhileTheDataIsInUse) {
 
 // A store is killed at a random moment, then another store runs: it must
 // just work, and the file must hold the base checks, the first check at most
-// once and the second exactly once. The base file is large, so that a kill
-// often falls while the journal stands (the count is printed).
+// once and the second exactly once. The base file is large and belongs to
+// another employee (no year to date to read), so that a kill often falls
+// while the journal stands (the counts are printed).
 TEST(Recover, AKilledStoreFollowedByAStoreLosesAndDoublesNothing) {
   TempDir base;
   ASSERT_EQ(RunCli({"sample", base.path()}).status, 0);
@@ -150,7 +152,7 @@ TEST(Recover, AKilledStoreFollowedByAStoreLosesAndDoublesNothing) {
   for (int i = 0; i < 30000; ++i) {
     char no[8];
     std::snprintf(no, sizeof no, "%05d", i);
-    checks.push_back(test::Check(kMaria, DayFromDate({1995, 6, 1}), no));
+    checks.push_back(test::Check(kOBrien, DayFromDate({1995, 6, 1}), no));
   }
   test::WriteRecords(base.File("KEVO.PRC"), checks);
   const Bytes baseChecks = test::ReadBytes(base.File("KEVO.PRC"));
@@ -171,6 +173,7 @@ TEST(Recover, AKilledStoreFollowedByAStoreLosesAndDoublesNothing) {
   const int trials = env ? std::atoi(env) : 12;
   std::mt19937 random(20240611);
   int journalsLeft = 0;
+  int wholeJournalsLeft = 0;
   for (int trial = 0; trial < trials; ++trial) {
     SCOPED_TRACE("trial " + std::to_string(trial));
     TempDir dir;
@@ -180,7 +183,11 @@ TEST(Recover, AKilledStoreFollowedByAStoreLosesAndDoublesNothing) {
     std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
     kill(store, SIGKILL);
     test::WaitCli(store);
-    journalsLeft += std::filesystem::exists(dir.File("KEVO.PRJ"));
+    if (std::filesystem::exists(dir.File("KEVO.PRJ"))) {
+      ++journalsLeft;
+      JournalImage image;
+      wholeJournalsLeft += DecodeJournal(test::ReadBytes(dir.File("KEVO.PRJ")), image);
+    }
 
     const auto run = RunCli(Store(dir.path(), "K2"));
     ASSERT_EQ(run.status, 0) << run.err;
@@ -194,7 +201,8 @@ TEST(Recover, AKilledStoreFollowedByAStoreLosesAndDoublesNothing) {
     rest.erase(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>((firstStayed ? 2 : 1) * PaycheckRecord::kSize));
     EXPECT_EQ(rest, baseChecks);
   }
-  std::cout << "[          ] " << journalsLeft << " of " << trials << " kills left a journal\n";
+  std::cout << "[          ] " << journalsLeft << " of " << trials << " kills left a journal, " << wholeJournalsLeft
+            << " of them whole\n";
 }
 
 }  // namespace
