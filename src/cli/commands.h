@@ -29,5 +29,6 @@ int RunSample(const std::vector<std::string>& args, const CommonOptions& common)
 int RunCompute(const std::vector<std::string>& args, const CommonOptions& common);
 int RunRecover(const std::vector<std::string>& args, const CommonOptions& common);
 int RunWhere(const std::vector<std::string>& args, const CommonOptions& common);
+int RunReport(const std::vector<std::string>& args, const CommonOptions& common);
 
 }  // namespace kevo::cli

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "data/code_tables.h"
 #include "data/payroll_data.h"
 #include "data/recovery.h"
 
@@ -127,8 +128,8 @@ Status LoadConfig(PayrollData& into, const FoundFile& found, const LoadOptions& 
   if (length == 0) {
     // A new client's defaults; they reach the file when the configuration
     // is first saved.
-    into.Config.OtherIncomeType[0] = 8;  // "Other Inc"
-    into.Config.CheckType = 4;
+    into.Config.OtherIncomeType[0] = kIncomeOther;
+    into.Config.CheckType = kCheckForm9039;
     into.Config.PrinterFont = 0;
     if (options.printerFonts) {
       const auto fonts = options.printerFonts();
@@ -149,7 +150,8 @@ Status LoadConfig(PayrollData& into, const FoundFile& found, const LoadOptions& 
 }
 
 Status OpenPaychecks(PayrollData& data, const FoundFile& found) {
-  data.PaycheckFile.Close();
+  // Every write to it was flushed when it was made: closing loses nothing.
+  static_cast<void>(data.PaycheckFile.Close());
   if (!found.writable) {
     if (found.info.kind == FileKind::kMissing) return Status::Ok();
     return RecordFile::Open(found.path, PaycheckRecord::kSize, RecordFile::Access::kReadOnly,
@@ -192,8 +194,9 @@ Status LoadPaycheckIndex(PayrollData& into) {
 }  // namespace
 
 Status LoadData(PayrollData& data, const LoadOptions& options) {
-  // The previous load's handle would conflict with the new lock.
-  data.PaycheckFile.Close();
+  // The previous load's handle would conflict with the new lock; every
+  // write to it was flushed when it was made, so closing loses nothing.
+  static_cast<void>(data.PaycheckFile.Close());
   // A journal left behind means a change of the paycheck file in place was
   // cut off. A load that may write finishes it first; a read-only one
   // changes nothing and refuses the half-made change.

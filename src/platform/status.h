@@ -17,7 +17,7 @@ enum class StatusCode {
   kUnfinished,    // a change cut off by a crash waits to be rolled back
 };
 
-class Status {
+class [[nodiscard]] Status {
  public:
   Status() = default;
   Status(StatusCode code, std::string message) : code_(code), message_(std::move(message)) {}

@@ -128,10 +128,7 @@ TEST(SpecialFiles, WritesNeverGoThroughALinkPutBesideTheFiles) {
   const ChangeCase cases[] = {
       {"SaveEmployees", "KEVO.EMP.new",
        [](PayrollData& d) {
-         EmployeeRecord e = d.EmployeeTable(1);
-         e.Name.Set("ADAMS, ANN");
-         d.EmployeeTable.Replace(1, e);
-         d.EmployeesChanged = true;
+         d.EmployeesChanged = true;  // rewritten as it stands
          return SaveEmployees(d);
        },
        true},

@@ -176,7 +176,7 @@ TEST(DamagedConfiguration, IsNotUsedForComputingUntilSavedAgain) {
   ASSERT_TRUE(SaveConfig(data).ok());
   EXPECT_FALSE(data.ConfigDamaged);
   EXPECT_TRUE(ComputeNewPaycheck(data, 1, p).ok());
-  data.PaycheckFile.Close();
+  ASSERT_TRUE(data.PaycheckFile.Close().ok());
   PayrollData reloaded = test::DataIn(dir);
   ASSERT_TRUE(LoadData(reloaded).ok());
   EXPECT_FALSE(reloaded.ConfigDamaged);

@@ -69,7 +69,8 @@ RecordFile::RecordFile(RecordFile&& other) noexcept
 
 RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
   if (this != &other) {
-    Close();
+    // Every write was flushed when it was made: closing loses nothing.
+    static_cast<void>(Close());
     io_ = other.io_;
     fd_ = std::exchange(other.fd_, -1);
     recordLength_ = other.recordLength_;
@@ -78,7 +79,8 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
   return *this;
 }
 
-RecordFile::~RecordFile() { Close(); }
+// Every write was flushed when it was made: closing loses nothing.
+RecordFile::~RecordFile() { static_cast<void>(Close()); }
 
 void RecordFile::Adopt(int fd, std::size_t recordLength, const std::string& path, FileIo& io) {
   io_ = &io;
@@ -89,7 +91,7 @@ void RecordFile::Adopt(int fd, std::size_t recordLength, const std::string& path
 
 Status RecordFile::Open(const std::string& path, std::size_t recordLength, Access access, Lock lock,
                         bool create, RecordFile& out, FileIo& io) {
-  out.Close();
+  static_cast<void>(out.Close());  // the handle it held is given up
   FileInfo info;
   if (Status s = InspectDataFile(path, io, info); !s.ok()) return s;
   if (info.kind == FileKind::kMissing && !create) {
@@ -112,7 +114,7 @@ Status RecordFile::Open(const std::string& path, std::size_t recordLength, Acces
 }
 
 Status RecordFile::CreateFresh(const std::string& path, std::size_t recordLength, RecordFile& out, FileIo& io) {
-  out.Close();
+  static_cast<void>(out.Close());  // the handle it held is given up
   FileInfo stale;
   if (io.Inspect(path.c_str(), stale) != 0) return {StatusCode::kWriteFailed, SystemError("Cannot read", path)};
   if (stale.kind != FileKind::kMissing && io.Unlink(path.c_str()) != 0) {
@@ -226,7 +228,8 @@ Status WriteFreshFile(const std::string& path, std::initializer_list<std::span<c
   if (status.ok()) status = file.Flush();
   if (status.ok()) status = file.Close();
   if (!status.ok()) {
-    file.Close();
+    // A file that failed is removed; how its handle closes no longer matters.
+    static_cast<void>(file.Close());
     io.Unlink(path.c_str());
   }
   return status;
@@ -286,11 +289,13 @@ Status ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes,
   bool renamed = false;
   Status status = ReplaceOnce(path, bytes, io, renamed);
   if (status.ok() || !renamed) return status;
+  // Putting the old file back is all that can be tried; the failure the
+  // caller gets is the first one.
   if (existed) {
     bool ignored = false;
-    ReplaceOnce(path, old, io, ignored);
+    static_cast<void>(ReplaceOnce(path, old, io, ignored));
   } else {
-    RemoveFile(path, io);
+    static_cast<void>(RemoveFile(path, io));
   }
   return status;
 }

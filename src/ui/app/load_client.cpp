@@ -19,16 +19,14 @@ bool LoadClientData(Session& session, OpenFrm& main) {
     main.SetMainTitle(session.data.Config.EmployerName1.Utf8());
     // Damage the load read past is told once, here; the user answers each.
     if (!session.data.LoadWarnings.empty()) {
-      const bool hourglass = HourglassShown();
-      SetHourglass(false);
+      const NormalPointer normal;
       for (const std::string& warning : session.data.LoadWarnings) {
         session.dialogs->ShowMessage(QString::fromStdString(warning), false, true);
       }
-      SetHourglass(hourglass);
     }
     return true;
   }
-  SetHourglass(false);
+  const NormalPointer normal;
   Beep(session);
   // A file the data layer refuses (unreadable, over capacity) says so in
   // its own words; a held paycheck file is the usual case.
