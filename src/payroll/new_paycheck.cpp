@@ -11,14 +11,17 @@
 
 namespace kevo {
 
+Status ConfigUsable(const PayrollData& data) {
+  if (!data.ConfigDamaged) return Status::Ok();
+  return {StatusCode::kRefused, "The configuration " + data.files.Config() +
+                                    " is damaged; no paycheck is computed until it has been checked and saved again."};
+}
+
 Status ComputeNewPaycheck(const PayrollData& data, int employee, PaycheckRecord& paycheck) {
   if (employee < 1 || employee > data.EmployeeCount()) {
     return {StatusCode::kRefused, "There is no employee " + std::to_string(employee) + "."};
   }
-  if (data.ConfigDamaged) {
-    return {StatusCode::kRefused, "The configuration " + data.files.Config() +
-                                      " is damaged; no paycheck is computed until it has been checked and saved again."};
-  }
+  if (Status s = ConfigUsable(data); !s.ok()) return s;
   const EmployeeRecord& record = data.EmployeeTable(employee);
   MoneyColumns ytd;
   if (Status s = LoadYearToDate(data, record.SSN, data.PaycheckCount(), ytd); !s.ok()) return s;

@@ -16,6 +16,10 @@ namespace kevo {
 // the employee. Nothing is stored. Refused, leaving paycheck as it was,
 // while the configuration is damaged (ConfigDamaged), when the year-to-date
 // sums leave the money range, or when an amount of the computation does.
+// Refused while the configuration read at load was damaged: its short
+// record reads as zeros, which would change every withholding.
+Status ConfigUsable(const PayrollData& data);
+
 Status ComputeNewPaycheck(const PayrollData& data, int employee, PaycheckRecord& paycheck);
 
 // The check number the window proposes for a new check: the last stored

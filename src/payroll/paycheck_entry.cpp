@@ -181,6 +181,7 @@ void PaycheckEntry::SetCheckNo(std::string_view cp1252) { paycheck_.CheckNo.Set(
 Status PaycheckEntry::Compute() {
   const int employee = SelectedEmployee();
   if (employee == 0) return Status::Ok();
+  if (Status s = ConfigUsable(data_); !s.ok()) return s;
   const EmployeeRecord& record = data_.EmployeeTable(employee);
   // A new check follows every stored check; a stored one follows those
   // before its place in the file.
