@@ -121,7 +121,35 @@ TEST_F(CalculatorWindow, OpensClearedUnderTheTargetField) {
     EXPECT_EQ(TextColor(Display(calc)), QColor(255, 255, 255));
     Type(calc, "\x1b");
   });
-  EXPECT_EQ(payRate_->text(), QStringLiteral("0.00"));  // closing on 0. puts 0.00
+  EXPECT_EQ(payRate_->text(), QStringLiteral("7.25"));  // nothing typed: the rate stays
+}
+
+// F10 then Escape must not wipe a pay rate: the field takes the display
+// only after a key that changed it, and never an overflow.
+TEST_F(CalculatorWindow, EscapeWithoutAnEntryLeavesTheField) {
+  struct Case {
+    const char* keys;  // typed before the closing Escape
+    const char* field;
+  };
+  const Case cases[] = {
+      {"", "7.25"},
+      {"C", "7.25"},
+      {"q", "7.25"},          // a refused key (it beeps)
+      {"7/0=", "7.25"},       // Escape on "Overflow"
+      {"12+3=7/0=", "7.25"},
+      {"5", "5.00"},
+      {"10x3=", "30.00"},
+      {"7/0=4", "4.00"},      // a new entry after the overflow
+      {"12\b", "0.00"},      // typed and then discarded: a zero on purpose
+  };
+  for (const Case& c : cases) {
+    payRate_->setText(QStringLiteral("7.25"));
+    Calculate(payRate_, [&](CalcFrm* calc) {
+      Type(calc, c.keys);
+      Type(calc, "\x1b");
+    });
+    EXPECT_EQ(payRate_->text(), QString::fromLatin1(c.field)) << c.keys;
+  }
 }
 
 TEST_F(CalculatorWindow, PlainFieldGetsNothingAndTheCalculatorSitsInTheCorner) {
@@ -158,7 +186,7 @@ TEST_F(CalculatorWindow, ColoursFollowTheKeys) {
     Type(calc, "\x1b");
   });
   EXPECT_EQ(beeps_, 1);
-  EXPECT_EQ(payRate_->text(), QStringLiteral("0.00"));  // the overflow is cleared before Escape
+  EXPECT_EQ(payRate_->text(), QString());  // Escape on an overflow hands nothing on
 }
 
 TEST_F(CalculatorWindow, RefusedKeysBeep) {

@@ -72,7 +72,9 @@ void ShowCalculator(Session& session, QWidget* window) {
   calc.exec();
   if (target != nullptr) {
     target->setPalette(saved);
-    target->setText(QString::fromStdString(ResultText(calc.result().toStdString())));
+    // Closed without an entry, or on an overflow: the field keeps its text.
+    if (calc.calculator().HasResult())
+      target->setText(QString::fromStdString(ResultText(calc.result().toStdString())));
   }
 }
 
