@@ -14,6 +14,7 @@
 #include "ui/common/session.h"
 #include "ui/app/start_up.h"
 #include "ui/app/working_windows.h"
+#include "ui/common/program_style.h"
 #include "ui/dialogs/qt_dialog_service.h"
 
 namespace {
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setApplicationName("Corvane");
   app.setDesktopFileName("kevo");  // the launcher whose icon the desktop shows for the window
+  kevo::ui::InstallProgramStyle();
 
   QStringList arguments = app.arguments();
   arguments.removeFirst();

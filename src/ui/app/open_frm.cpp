@@ -20,6 +20,7 @@
 #include "ui/app/menu_tree.h"
 #include "ui/app/open_screen.h"
 #include "ui/common/pointer.h"
+#include "ui/common/program_style.h"
 #include "ui/common/save_data.h"
 #include "ui/common/twips.h"
 #include "ui/common/dialog_service.h"
@@ -164,6 +165,7 @@ namespace {
 // frame would eat into the width their rightmost columns need.
 class ThinChildFrameStyle : public QProxyStyle {
  public:
+  ThinChildFrameStyle() : QProxyStyle(MakeProgramStyle()) {}
   int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
     if (metric == PM_MdiSubWindowFrameWidth) return 1;
     return QProxyStyle::pixelMetric(metric, option, widget);
