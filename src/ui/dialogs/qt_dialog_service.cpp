@@ -27,8 +27,7 @@ QWidget* ShownMainWindow() {
 QWidget* QtDialogService::Owner() const { return mainWindow_ ? mainWindow_.data() : ShownMainWindow(); }
 
 void QtDialogService::RunModal(QDialog& dialog) {
-  dialog.move(
-      DialogPosition(dialog.parentWidget(), dialog.width() * kTwipsPerPixel, dialog.height() * kTwipsPerPixel));
+  dialog.move(DialogPosition(dialog.parentWidget(), TwipsOf(dialog.width()), TwipsOf(dialog.height())));
   // A message inside a long operation must not end that operation's Busy.
   const bool wasBusy = session_.Busy;
   session_.Busy = true;
