@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QStatusBar>
 
 #include "platform/clock.h"
 #include "platform/instance.h"
@@ -89,8 +88,7 @@ int main(int argc, char** argv) {
   ui::OpenFrm* frame = main.get();
   ui::AttachWorkingWindows(*frame, session);
   printer.OnDelivered([&printer, frame](const QString& where) {
-    frame->statusBar()->showMessage(printer.PrintsToFile() ? "Printed to the file " + where
-                                                           : "Sent to the printer " + where);
+    frame->ShowStatus(printer.PrintsToFile() ? "Printed to the file " + where : "Sent to the printer " + where);
   });
   QObject::connect(frame, &ui::OpenFrm::ended, &app, &QApplication::quit);
   return app.exec();
