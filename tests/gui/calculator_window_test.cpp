@@ -274,6 +274,10 @@ TEST_F(CalculatorWindow, HelpShownWhileItIsOpenCanBeUsed) {
     blocked->show();
     SystemClick(blocked);
     EXPECT_EQ(clicks, 0);
+    // Back to the calculator (keys go to the active window: Escape in the
+    // help window would close help).
+    calc->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(calc));
     Type(calc, "\x1b");
   });
 }

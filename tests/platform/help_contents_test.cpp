@@ -35,6 +35,22 @@ TEST(ShippedHelpFile, HasATopicWithTextForEveryContext) {
   }
 }
 
+TEST(ShippedHelpFile, SearchFindsTheWordsABookkeeperLooksFor) {
+  HelpFile help;
+  ASSERT_TRUE(HelpFile::Load(KEVO_TEST_SOURCE_DIR "/../help/KEVO.Hlp", help).ok());
+  auto has = [&](const char* words, int context) {
+    for (const HelpTopic* t : help.Search(words))
+      if (t->context == context) return true;
+    return false;
+  };
+  EXPECT_TRUE(has("medicare", 1022));
+  EXPECT_TRUE(has("medicare", 1040));
+  EXPECT_TRUE(has("security", 1053));  // Social Security number
+  EXPECT_TRUE(has("Security", 1022));
+  EXPECT_TRUE(has("overtime", 1034));
+  EXPECT_TRUE(has("calculator", 2222));
+}
+
 TEST(ShippedHelpFile, EveryReferenceNamesATopic) {
   HelpFile help;
   ASSERT_TRUE(HelpFile::Load(KEVO_TEST_SOURCE_DIR "/../help/KEVO.Hlp", help).ok());

@@ -106,41 +106,4 @@ const HelpTopic* HelpFile::Find(int context) const {
   return nullptr;
 }
 
-std::vector<std::string> HelpFile::Keywords() const {
-  std::vector<std::string> all;
-  for (const HelpTopic& t : topics_) {
-    all.push_back(t.title);
-    all.insert(all.end(), t.keywords.begin(), t.keywords.end());
-  }
-  auto less = [](const std::string& a, const std::string& b) {
-    std::string la = Lower(a), lb = Lower(b);
-    return la != lb ? la < lb : a < b;
-  };
-  std::sort(all.begin(), all.end(), less);
-  all.erase(std::unique(all.begin(), all.end(),
-                        [](const std::string& a, const std::string& b) { return Lower(a) == Lower(b); }),
-            all.end());
-  return all;
-}
-
-std::vector<std::string> HelpFile::KeywordsStartingWith(const std::string& prefix) const {
-  std::string p = Lower(Trim(prefix));
-  std::vector<std::string> out;
-  for (std::string& k : Keywords())
-    if (Lower(k).starts_with(p)) out.push_back(std::move(k));
-  return out;
-}
-
-std::vector<const HelpTopic*> HelpFile::TopicsFor(const std::string& keyword) const {
-  std::string k = Lower(Trim(keyword));
-  std::vector<const HelpTopic*> out;
-  for (const HelpTopic& t : topics_) {
-    bool listed = Lower(t.title) == k ||
-                  std::any_of(t.keywords.begin(), t.keywords.end(),
-                              [&](const std::string& w) { return Lower(w) == k; });
-    if (listed) out.push_back(&t);
-  }
-  return out;
-}
-
 }  // namespace kevo
