@@ -51,6 +51,30 @@ TEST(ShippedHelpFile, SearchFindsTheWordsABookkeeperLooksFor) {
   EXPECT_TRUE(has("calculator", 2222));
 }
 
+// The messages of the main window, the start-up checks and the employee
+// window, as the program shows them: the help quotes each one.
+TEST(ShippedHelpFile, QuotesTheProgramsMessagesAsTheyStand) {
+  HelpFile help;
+  ASSERT_TRUE(HelpFile::Load(KEVO_TEST_SOURCE_DIR "/../help/KEVO.Hlp", help).ok());
+  std::string all;
+  for (const HelpTopic& t : help.Topics()) all += t.body + "\n";
+  const char* const messages[] = {
+      "\"KEVO already open.\"",  // a second copy
+      "\"Close W2 Printing.\"",
+      "\"Data already in use.\"",
+      "\"Enter employees first.\"",
+      "\"End without saving the employees?\"",
+      "\"Invalid Social Security Number.\"",
+      "\"Duplicate SS Number. ... has already been used.\"",
+      "\"Employees with a YTD Balance cannot be deleted. Delete in January of the next year.\"",
+      "\"Maximum employee capacity reached.\"",
+      "\"Delete this employee?\"",
+      "\"Continue searching?\"",
+      "\"End of list.\"",
+  };
+  for (const char* m : messages) EXPECT_NE(all.find(m), std::string::npos) << m;
+}
+
 TEST(ShippedHelpFile, EveryReferenceNamesATopic) {
   HelpFile help;
   ASSERT_TRUE(HelpFile::Load(KEVO_TEST_SOURCE_DIR "/../help/KEVO.Hlp", help).ok());
