@@ -5,6 +5,9 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <algorithm>
+
+#include "ui/common/twips.h"
 
 namespace kevo::ui {
 
@@ -14,17 +17,23 @@ namespace {
 // buttons and the gray of the data-entry windows alike.
 const QColor kFocusColor(32, 93, 132);
 const QColor kFocusTint(190, 220, 245);
-constexpr int kFocusWidth = 2;
+// The frames' width: 2 pixels at 96 DPI, as thick on any screen.
+int FrameWidth() { return std::max(2, Px(30)); }
 
-void FocusFrame(QPainter* p, const QRect& r) {
+// A frame of the given colour just inside r.
+void Frame(QPainter* p, const QRect& r, const QColor& color) {
+  const int w = FrameWidth();
   p->save();
   p->setRenderHint(QPainter::Antialiasing, false);
-  p->setPen(QPen(kFocusColor, kFocusWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  p->setPen(QPen(color, w, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   p->setBrush(Qt::NoBrush);
-  // The pen straddles the path: keep both pixels inside r.
-  p->drawRect(QRectF(r).adjusted(1, 1, -1, -1));
+  // The pen straddles the path: keep all of it inside r.
+  const qreal half = w / 2.0;
+  p->drawRect(QRectF(r).adjusted(half, half, -half, -half));
   p->restore();
 }
+
+void FocusFrame(QPainter* p, const QRect& r) { Frame(p, r, kFocusColor); }
 
 class ProgramStyle : public QProxyStyle {
  public:
@@ -51,7 +60,8 @@ class ProgramStyle : public QProxyStyle {
       return base;
     // The frame goes round the box and its caption, clear of both.
     const QRect box = QProxyStyle::subElementRect(indicator, option, widget);
-    return base.united(box).adjusted(-3, -2, 3, 2).intersected(option->rect);
+    const int w = FrameWidth();
+    return base.united(box).adjusted(-w - 1, -w, w + 1, w).intersected(option->rect);
   }
 
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
@@ -81,15 +91,10 @@ class ProgramStyle : public QProxyStyle {
     plain.state &= ~State_HasFocus;
     plain.features &= ~QStyleOptionButton::DefaultButton;
     QProxyStyle::drawControl(element, &plain, painter, widget);
-    if ((button->features & QStyleOptionButton::DefaultButton) && (button->state & State_Enabled)) {
-      painter->save();
-      painter->setRenderHint(QPainter::Antialiasing, false);
-      painter->setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-      painter->setBrush(Qt::NoBrush);
-      painter->drawRect(QRectF(button->rect).adjusted(1, 1, -1, -1));
-      painter->restore();
-    }
-    if (button->state & State_HasFocus) FocusFrame(painter, button->rect.adjusted(4, 4, -4, -4));
+    if ((button->features & QStyleOptionButton::DefaultButton) && (button->state & State_Enabled))
+      Frame(painter, button->rect, Qt::black);
+    const int inset = 2 * FrameWidth();
+    if (button->state & State_HasFocus) FocusFrame(painter, button->rect.adjusted(inset, inset, -inset, -inset));
   }
 
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
@@ -98,7 +103,8 @@ class ProgramStyle : public QProxyStyle {
     if (control != CC_ScrollBar || !(option->state & State_HasFocus)) return;
     // Fusion shows no focus on a scroll bar: fill its thumb and frame it.
     const QRect thumb = subControlRect(control, option, SC_ScrollBarSlider, widget);
-    if (thumb.isValid()) painter->fillRect(thumb.adjusted(2, 2, -2, -2), kFocusColor);
+    const int w = FrameWidth();
+    if (thumb.isValid()) painter->fillRect(thumb.adjusted(w, w, -w, -w), kFocusColor);
     FocusFrame(painter, option->rect);
   }
 };
