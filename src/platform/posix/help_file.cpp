@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/help.h"
+#include "platform/posix/ascii_lower.h"
 
 namespace kevo {
 
@@ -20,12 +21,6 @@ std::string Trim(std::string_view s) {
   while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
   while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
   return std::string(s.substr(b, e - b));
-}
-
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
 }
 
 Status Bad(int line, const std::string& what) {
@@ -70,7 +65,7 @@ Status HelpFile::Parse(const std::string& text, HelpFile& out) {
       return Bad(lineNo, "text before the first topic");
     }
     HelpTopic& topic = topics.back();
-    if (headerJustRead && Lower(line).starts_with(kKeywords)) {
+    if (headerJustRead && AsciiLower(line).starts_with(kKeywords)) {
       std::string list = line.substr(kKeywords.size());
       std::size_t pos = 0;
       while (pos <= list.size()) {

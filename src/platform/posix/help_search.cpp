@@ -5,23 +5,18 @@
 #include <vector>
 
 #include "platform/help.h"
+#include "platform/posix/ascii_lower.h"
 
 namespace kevo {
 
 namespace {
-
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
 
 std::vector<std::string> Words(const std::string& query) {
   std::vector<std::string> words;
   std::string word;
   for (char c : query + ' ') {
     if (std::isspace(static_cast<unsigned char>(c))) {
-      if (!word.empty()) words.push_back(Lower(word));
+      if (!word.empty()) words.push_back(AsciiLower(word));
       word.clear();
     } else {
       word += c;
@@ -51,11 +46,11 @@ std::vector<const HelpTopic*> HelpFile::Search(const std::string& query) const {
   if (words.empty()) return named;
   for (const HelpTopic& t : topics_) {
     // Fields are joined by a line feed, so that no word runs into the next.
-    std::string heading = Lower(t.title);
-    for (const std::string& k : t.keywords) heading += "\n" + Lower(k);
+    std::string heading = AsciiLower(t.title);
+    for (const std::string& k : t.keywords) heading += "\n" + AsciiLower(k);
     if (HasAll(heading, words))
       named.push_back(&t);
-    else if (HasAll(heading + "\n" + Lower(t.body), words))
+    else if (HasAll(heading + "\n" + AsciiLower(t.body), words))
       mentioned.push_back(&t);
   }
   named.insert(named.end(), mentioned.begin(), mentioned.end());
