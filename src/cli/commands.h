@@ -24,5 +24,6 @@ int RunDump(const std::vector<std::string>& args, const CommonOptions& common);
 int RunSample(const std::vector<std::string>& args, const CommonOptions& common);
 int RunCompute(const std::vector<std::string>& args, const CommonOptions& common);
 int RunWhere(const std::vector<std::string>& args, const CommonOptions& common);
+int RunReport(const std::vector<std::string>& args, const CommonOptions& common);
 
 }  // namespace kevo::cli

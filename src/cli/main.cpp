@@ -21,6 +21,7 @@ constexpr CommandEntry kCommands[] = {
     {"sample", kevo::cli::RunSample, "sample [DIR]"},
     {"compute", kevo::cli::RunCompute, "compute DIR --ssn SSN --date YYYY-MM-DD [--hours H ...] [--store]"},
     {"where", kevo::cli::RunWhere, "where sample|clients"},
+    {"report", kevo::cli::RunReport, "report DIR --report NAME ... --period KIND --ending YYYY-MM-DD [--out FILE]"},
 };
 
 int Usage() {

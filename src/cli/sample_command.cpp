@@ -3,6 +3,7 @@
 
 #include "cli/commands.h"
 #include "cli/options.h"
+#include "data/code_tables.h"
 #include "data/payroll_data.h"
 #include "money/day_number.h"
 #include "payroll/new_paycheck.h"
@@ -44,15 +45,15 @@ void FillConfig(ConfigRecord& c) {
   c.FederalId.Set("14-1234567");
   c.StateId.Set("NY-0098765");
   c.PayPeriods = 52;
-  c.OtherIncomeType = {3, 6, 0, 0};     // Bonus, Exp Reimb
-  c.DeductionType = {2, 5, 0, 0};       // State WH, Med Ins
+  c.OtherIncomeType = {kIncomeBonus, kIncomeExpenseReimbursement, kIncomeNotUsed, kIncomeNotUsed};
+  c.DeductionType = {kDeductionStateWh, kDeductionMedicalInsurance, kDeductionNotUsed, kDeductionNotUsed};
   c.DeductionLimit = {ConfigRecord::kNoLimit, ConfigRecord::kNoLimit, ConfigRecord::kNoLimit,
                       ConfigRecord::kNoLimit};
   c.DeductionPercent = {0, 0, 0, 0};
   c.LedgerTaxName = {FixedText<7>("FUTA"), FixedText<7>("SUTA"), FixedText<7>(""), FixedText<7>("")};
   c.LedgerTaxLimit = {7000, 8000, ConfigRecord::kNoLimit, ConfigRecord::kNoLimit};
   c.LedgerTaxPercent = {0.8f, 2.7f, 0, 0};
-  c.CheckType = 4;
+  c.CheckType = kCheckForm9039;
 }
 
 // A quarter of weekly checks, Fridays from 6 January 1995, computed and

@@ -124,9 +124,13 @@ Status RestoreBytes(RecordFile& file, std::int64_t fileLength, std::int64_t offs
 // be interrupted safely.
 void RollBack(RecordFile& file, const std::string& journalPath, std::int64_t fileLength, std::int64_t offset,
               std::span<const std::uint8_t> saved, bool journalGone, FileIo& io) {
-  if (journalGone) WriteJournalOf(journalPath, fileLength, offset, saved, io);
+  // The caller reports the change's own failure; a rollback does what it
+  // can. Without a journal written again the bytes are still put back, and
+  // a journal whose removal was not flushed may come back after a crash:
+  // it holds the old bytes, which are what the file holds again.
+  if (journalGone) static_cast<void>(WriteJournalOf(journalPath, fileLength, offset, saved, io));
   if (!RestoreBytes(file, fileLength, offset, saved).ok()) return;
-  if (io.Unlink(journalPath.c_str()) == 0 || errno == ENOENT) FlushDirectoryOf(journalPath, io);
+  if (io.Unlink(journalPath.c_str()) == 0 || errno == ENOENT) static_cast<void>(FlushDirectoryOf(journalPath, io));
 }
 
 }  // namespace

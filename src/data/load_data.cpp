@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "data/code_tables.h"
 #include "data/journal.h"
 #include "data/payroll_data.h"
 
@@ -118,8 +119,8 @@ Status LoadConfig(PayrollData& into, const LoadOptions& options) {
   if (empty) {
     // A new client's defaults; they reach the file when the configuration
     // is first saved.
-    into.Config.OtherIncomeType[0] = 8;  // "Other Inc"
-    into.Config.CheckType = 4;
+    into.Config.OtherIncomeType[0] = kIncomeOther;
+    into.Config.CheckType = kCheckForm9039;
     into.Config.PrinterFont = 0;
     if (options.printerFonts) {
       const auto fonts = options.printerFonts();
@@ -132,7 +133,8 @@ Status LoadConfig(PayrollData& into, const LoadOptions& options) {
 }
 
 Status OpenPaychecks(PayrollData& data, bool readOnly) {
-  data.PaycheckFile.Close();
+  // Every write to it was flushed when it was made: closing loses nothing.
+  static_cast<void>(data.PaycheckFile.Close());
   if (readOnly) {
     struct stat st {};
     if (::stat(data.files.Paychecks().c_str(), &st) != 0 && errno == ENOENT) return Status::Ok();
@@ -220,8 +222,9 @@ Status RecoverJournal(const PayrollData& data, bool readOnly) {
 }  // namespace
 
 Status LoadData(PayrollData& data, const LoadOptions& options) {
-  // The previous load's handle would conflict with the new lock.
-  data.PaycheckFile.Close();
+  // The previous load's handle would conflict with the new lock; every
+  // write to it was flushed when it was made, so closing loses nothing.
+  static_cast<void>(data.PaycheckFile.Close());
   if (Status s = RecoverJournal(data, options.readOnly); !s.ok()) return s;
   if (Status s = CheckCapacities(data.files, options.readOnly); !s.ok()) return s;
 

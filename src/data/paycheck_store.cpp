@@ -45,7 +45,9 @@ Status AppendRecord(RecordFile& file, std::int64_t offset, std::span<const std::
   if (length < 0) return {StatusCode::kUnreadable, "Cannot read the length of " + file.Path()};
   Status s = file.WriteAt(offset, record);
   if (s.ok()) s = file.Flush();
-  if (!s.ok() && file.Truncate(length).ok()) file.Flush();
+  // The cut-back is tidying only: the append's own failure is what counts,
+  // and a record left short counts for nothing.
+  if (!s.ok() && file.Truncate(length).ok()) static_cast<void>(file.Flush());
   return s;
 }
 

@@ -38,7 +38,7 @@ Status SaveConfig(PayrollData& data) {
       bytes.resize(static_cast<std::size_t>(length));
       if (Status s = old.Read(1, bytes, length); !s.ok()) return s;
     }
-    old.Close();
+    static_cast<void>(old.Close());  // read only: nothing to lose
   }
   const auto record = Encode(data.Config);
   std::copy(record.begin(), record.end(), bytes.begin());

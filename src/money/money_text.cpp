@@ -1,7 +1,8 @@
 #include "money/money_text.h"
 
 #include <array>
-#include <cstdlib>
+#include <charconv>
+#include <system_error>
 
 namespace kevo {
 
@@ -59,6 +60,34 @@ std::string AmountInWords(Currency amount) {
   if (cents != "00") result += "and " + cents + "/100 ";
   if (result.size() < 60) result += "Dollars";
   return result;
+}
+
+namespace {
+
+std::string Formatted(double value, std::chars_format format, int precision) {
+  std::array<char, 400> buf{};  // the widest double written in full
+  const auto end = std::to_chars(buf.data(), buf.data() + buf.size(), value, format, precision).ptr;
+  return std::string(buf.data(), end);
+}
+
+}  // namespace
+
+std::string RateText(float rate) {
+  std::string text = Formatted(rate, std::chars_format::fixed, 2);
+  float back = 0;
+  const auto read = std::from_chars(text.data(), text.data() + text.size(), back);
+  if (read.ec != std::errc() || back != rate) text = Formatted(rate, std::chars_format::fixed, 3);
+  return text;
+}
+
+std::string GeneralText(float value) {
+  const std::string text = Formatted(value, std::chars_format::general, 7);
+  if (text.find('e') == std::string::npos) return text;
+  // Beyond seven digits before the point: the number written out, from its
+  // seven significant digits.
+  double digits = 0;
+  std::from_chars(text.data(), text.data() + text.size(), digits);
+  return Formatted(digits, std::chars_format::fixed, 0);
 }
 
 Currency RoundCents(Currency amount) {

@@ -25,15 +25,19 @@ Status ProposeCheckNo(const PayrollData& data, std::string& checkNo) {
   if (data.PaycheckCount() == 0) return Status::Ok();
   PaycheckRecord last;
   if (Status s = ReadPaycheck(data, data.PaycheckCount(), last); !s.ok()) return s;
-  // Check numbers are whole numbers; a fraction is dropped.
-  const double number = std::floor(NumberValue(last.CheckNo.View()));
-  if (number > 0 && number < 1e9) {
-    // The field holds five characters: 99999 is followed by 10000.
-    checkNo = std::to_string(static_cast<long>(number) + 1).substr(0, FixedText<5>::kWidth);
-  } else {
-    checkNo = last.CheckNo.Str();
-  }
+  const std::int64_t next = FollowingCheckNumber(last.CheckNo.View());
+  checkNo = next > 0 ? CheckNoText(next) : last.CheckNo.Str();
   return Status::Ok();
+}
+
+std::int64_t FollowingCheckNumber(std::string_view checkNo) {
+  // Check numbers are whole numbers; a fraction is dropped.
+  const double number = std::floor(NumberValue(checkNo));
+  return number > 0 && number < 1e9 ? static_cast<std::int64_t>(number) + 1 : 0;
+}
+
+std::string CheckNoText(std::int64_t number) {
+  return std::to_string(number).substr(0, FixedText<5>::kWidth);
 }
 
 }  // namespace kevo

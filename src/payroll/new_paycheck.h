@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "data/payroll_data.h"
 #include "data/records.h"
@@ -18,5 +20,12 @@ Status ComputeNewPaycheck(const PayrollData& data, int employee, PaycheckRecord&
 // check's number plus one when that number is above 0, else that check's
 // own text; empty when no check is stored yet.
 Status ProposeCheckNo(const PayrollData& data, std::string& checkNo);
+
+// The number that follows a check number: its whole numeric value plus one,
+// 0 when that value is not above 0 (a number of letters, or blank).
+std::int64_t FollowingCheckNumber(std::string_view checkNo);
+// A check number as the five-character field keeps it: 99999 is followed by
+// 10000.
+std::string CheckNoText(std::int64_t number);
 
 }  // namespace kevo

@@ -83,7 +83,7 @@ void SocialSecurityAndMedicare(PaycheckRecord& paycheck, const EmployeeRecord& e
 
 Currency AdvanceEic(const EmployeeRecord& employee, float annualWage, std::int16_t payPeriods) {
   const EicTable& table =
-      employee.EicCode == 2 && employee.Status.View() == "M" ? kEicSpouseClaims : kEicFull;
+      employee.EicCode == kEicSpouseAlsoClaims && employee.Status.View() == "M" ? kEicSpouseClaims : kEicFull;
   TaxWorking work;
   work.W = annualWage;
   AddBracket(work, table.limit, kEicRate);
@@ -114,7 +114,7 @@ void DeductionSlots(PaycheckRecord& paycheck, EmployeeRecord& employee, const Co
       ComputeStateTax(work, employee, paycheck.Amount[1], config.PayPeriods);
       amount = Currency::FromFloat(work.T + employee.ExtraStateWh);
     }
-    if (t == kDeductionAdvanceEic && employee.EicCode != 0) {
+    if (t == kDeductionAdvanceEic && employee.EicCode != kEicNotClaimed) {
       amount = AdvanceEic(employee, work.W, config.PayPeriods);
     }
     if (percent > Currency() && percent < kPercentLimit) {

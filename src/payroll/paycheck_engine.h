@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "data/code_tables.h"
 #include "data/records.h"
 #include "money/currency.h"
 
@@ -10,38 +11,6 @@ namespace kevo {
 // The nine money columns in Amount order: gross, federal, Social Security,
 // Medicare, the four deduction slots, net.
 using MoneyColumns = std::array<Currency, 9>;
-
-// Other-income types (ConfigRecord::OtherIncomeType).
-enum IncomeType : std::int16_t {
-  kIncomeNotUsed = 0,
-  kIncome401k = 1,
-  kIncomeAutoAllowance = 2,
-  kIncomeBonus = 3,
-  kIncomeCafeteria = 4,
-  kIncomeCommissions = 5,
-  kIncomeExpenseReimbursement = 6,
-  kIncomeMisc = 7,
-  kIncomeOther = 8,
-  kIncomeRetirement = 9,
-  kIncomeSection125 = 10,
-  kIncomeTipsDeclared = 11,
-  kIncomeVacation = 12,
-};
-
-// Deduction types (ConfigRecord::DeductionType).
-enum DeductionType : std::int16_t {
-  kDeductionNotUsed = 0,
-  kDeductionMisc = 1,
-  kDeductionStateWh = 2,
-  kDeductionLocalWh = 3,
-  kDeductionSdi = 4,
-  kDeductionMedicalInsurance = 5,
-  kDeductionTips = 6,
-  kDeductionRetirement = 7,
-  kDeductionOther = 8,
-  kDeductionNycWh = 9,
-  kDeductionAdvanceEic = 10,
-};
 
 // Gross to net for one paycheck. Reads the paycheck's hours, other income
 // and the amounts typed into Amount(1..7); overwrites pay, gross and every

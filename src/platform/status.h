@@ -16,7 +16,7 @@ enum class StatusCode {
   kRefused,       // the request itself is not allowed (capacity, bad position)
 };
 
-class Status {
+class [[nodiscard]] Status {
  public:
   Status() = default;
   Status(StatusCode code, std::string message) : code_(code), message_(std::move(message)) {}

@@ -150,7 +150,7 @@ TEST(FaultInjection, EveryFailingCallKeepsTheOldDataAndIsReported) {
         // What the caller keeps working with still describes the file.
         const auto index = data.PaycheckIndex;
         const int count = data.PaycheckCount();
-        data.PaycheckFile.Close();
+        EXPECT_TRUE(data.PaycheckFile.Close().ok());
         PayrollData reloaded;
         reloaded.files = dir.Files();
         ASSERT_TRUE(LoadData(reloaded).ok());
@@ -206,7 +206,7 @@ TEST(FaultInjection, AFailedRollbackIsFinishedByTheNextLoad) {
         break;
       }
       EXPECT_FALSE(status.ok());
-      data.PaycheckFile.Close();
+      EXPECT_TRUE(data.PaycheckFile.Close().ok());
       PayrollData again;
       again.files = f;
       ASSERT_TRUE(LoadData(again).ok());
@@ -279,7 +279,7 @@ TEST(FaultInjection, AChangeAfterAFailedRollbackStartsFromTheOldBytes) {
   std::vector<PaycheckRecord> expected = kChecks;
   expected.push_back(Check(kBob, "200", 35121, 50000));
   EXPECT_EQ(DataDir::Read(dir.Files().Paychecks()), testing::FileOf(expected));
-  data.PaycheckFile.Close();
+  EXPECT_TRUE(data.PaycheckFile.Close().ok());
   PayrollData reloaded;
   reloaded.files = dir.Files();
   ASSERT_TRUE(LoadData(reloaded).ok());
@@ -344,7 +344,7 @@ TEST(FaultInjection, AFailedRollbackAfterTheJournalWasRemovedIsFinishedByTheNext
   io.armed = false;
   ASSERT_EQ(data.PaycheckCount(), 6);
 
-  data.PaycheckFile.Close();
+  EXPECT_TRUE(data.PaycheckFile.Close().ok());
   PayrollData reloaded;
   reloaded.files = dir.Files();
   ASSERT_TRUE(LoadData(reloaded).ok());

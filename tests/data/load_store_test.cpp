@@ -87,7 +87,7 @@ TEST(LoadData, NoArialMeansFontZeroAndAStoredConfigIsNotDefaulted) {
   ConfigRecord stored = ZeroRecord<ConfigRecord>();
   stored.PrinterFont = 3;
   WriteRecords(dir.File("KEVO.CFG"), std::vector{stored});
-  data.PaycheckFile.Close();
+  EXPECT_TRUE(data.PaycheckFile.Close().ok());
   options.printerFonts = [] {
     ADD_FAILURE() << "the font list is only asked for a new configuration";
     return std::vector<std::string>{};

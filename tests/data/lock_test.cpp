@@ -44,7 +44,7 @@ TEST(PaycheckLock, KeepsAnotherProcessOutWhileHeld) {
     ASSERT_TRUE(RecordFile::Open(dir.File("KEVO.PRC"), 121, RecordFile::Access::kReadOnly,
                                  RecordFile::Lock::kNone, false, again)
                     .ok());
-    again.Close();
+    ASSERT_TRUE(again.Close().ok());
     std::ifstream copy(dir.File("KEVO.PRC"), std::ios::binary);
     copy.close();
   }

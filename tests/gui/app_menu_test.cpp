@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <cerrno>
 
 #include "gui/app_fixture.h"
 #include "gui/support/screenshot.h"
@@ -208,6 +209,35 @@ TEST_F(MenuTest, AFailedSaveOnClosingAsksBeforeLosingTheChanges) {
   main->close();
   EXPECT_EQ(ended.count(), 1);
   EXPECT_EQ(FileSize("KEVO.EMP"), 0);  // the old file stands
+  session.data.io = &FileIo::System();
+}
+
+// Besides the failed save, another program takes the paycheck file while
+// the question is up.
+class NoRenameThenTaken : public NoRename {
+ public:
+  bool taken = false;
+  int Lock(int fd, bool exclusive) override {
+    if (!taken) return FileIo::Lock(fd, exclusive);
+    errno = EAGAIN;
+    return -1;
+  }
+};
+
+TEST_F(MenuTest, StayingAfterAFailedSaveReportsAPaycheckFileThatCannotBeTakenBack) {
+  NoRenameThenTaken io;
+  session.data.io = &io;
+  AddEmployee("ADAMS");
+  dialogs.OnAsk([&] { io.taken = true; });
+  dialogs.QueueNo();
+  dialogs.QueueContinue();
+  main->close();
+  ASSERT_EQ(dialogs.messages().size(), 2u);
+  EXPECT_TRUE(dialogs.messages()[0].text.endsWith("End without saving the employees?"));
+  EXPECT_EQ(dialogs.messages()[1].text, "Data already in use.");
+  EXPECT_FALSE(dialogs.messages()[1].yesNo);
+  EXPECT_TRUE(main->isVisible());
+  EXPECT_FALSE(session.data.PaycheckFile.IsOpen());
   session.data.io = &FileIo::System();
 }
 

@@ -15,6 +15,7 @@
 #include "platform/qt/help_window.h"
 #include "ui/common/help_context.h"
 #include "ui/common/session.h"
+#include "ui/common/working_window.h"
 #include "ui/dialogs/calc_frm.h"
 #include "ui/dialogs/show_calculator.h"
 
@@ -41,7 +42,7 @@ class CalculatorWindow : public ::testing::Test {
     const QSize frame = window_->frameGeometry().size() - window_->size();
     window_->resize(400 - frame.width(), 300 - frame.height());
     window_->move(100, 100);
-    InstallCalculatorKey(*session_, window_.get());
+    new WorkingWindowFrame(*session_, window_.get(), ShowCalculator);
   }
 
   // F10 on field, then drive runs on the open calculator.

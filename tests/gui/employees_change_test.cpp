@@ -144,7 +144,7 @@ TEST_F(EmployeesTest, DeleteKeepsEmployeesWithYearToDatePayAndRemovesTheOnlyOthe
   // Without checks: No keeps him, Yes removes him.
   WriteChecks({});
   main_.reset();
-  session.data.PaycheckFile.Close();
+  EXPECT_TRUE(session.data.PaycheckFile.Close().ok());
   Open();
   dialogs.QueueNo();
   Click("CmdDelete");

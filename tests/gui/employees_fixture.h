@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "gui/app_fixture.h"
+#include "gui/support/main_window.h"
 #include "support/cli_run.h"
 #include "support/data_builders.h"
 #include "support/temp_dir.h"
@@ -50,12 +51,8 @@ class EmployeesTest : public AppTest {
   // Loads the directory and opens the window; it is then the active child.
   void Open() {
     ASSERT_TRUE(LoadData(session.data).ok());
-    session.Busy = false;
-    main_ = std::make_unique<OpenFrm>(session);
-    AttachWorkingWindows(*main_, session);
-    main_->show();
-    main_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main_.get()));
+    ShowMainWindow(session, main_);
+    if (::testing::Test::HasFatalFailure()) return;
     main_->MenuItem("Employees")->trigger();
     emp = main_->findChild<EmpFrm*>();
     ASSERT_NE(emp, nullptr);
@@ -74,9 +71,18 @@ class EmployeesTest : public AppTest {
   QWidget* Focus() const { return QApplication::focusWidget() ? QApplication::focusWidget() : emp->focusWidget(); }
   QString FocusName() const { return Focus() ? Focus()->objectName() : QString(); }
 
-  // Real key events, each to whichever control has the focus then.
+  // Real key events, each to whichever control has the focus then. A
+  // letter beyond ASCII comes as a keyboard with that key sends it.
   void Type(const QString& text) {
-    for (QChar c : text) QTest::keyClicks(Focus(), QString(c));
+    for (QChar c : text) {
+      if (c.unicode() < 128) {
+        QTest::keyClicks(Focus(), QString(c));
+      } else {
+        const QChar upper = c.toUpper();
+        const auto key = upper.unicode() <= 0xFF ? static_cast<Qt::Key>(upper.unicode()) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, Focus(), key, QString(c), Qt::NoModifier);
+      }
+    }
   }
   void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(Focus(), key, mods); }
   void Click(const char* button) { QTest::mouseClick(Ctl<QPushButton>(button), Qt::LeftButton); }
@@ -124,7 +130,7 @@ class EmployeesTest : public AppTest {
   // The directory as kevo-cli dump shows it; the paycheck lock is let go
   // first so that the tool can read.
   QJsonObject Dump() {
-    session.data.PaycheckFile.Close();
+    EXPECT_TRUE(session.data.PaycheckFile.Close().ok());
     const test::CliRun run = test::Cli("dump " + File(""));
     EXPECT_EQ(run.status, 0) << run.err;
     return QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object();

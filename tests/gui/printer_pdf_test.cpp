@@ -3,36 +3,18 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <vector>
 
+#include "gui/support/pdf_words.h"
 #include "platform/qt/qt_printer.h"
 
 namespace kevo {
 namespace {
 
-// Where each word stands on the page: pdftotext's boxes, in points from
-// the paper's top left corner.
-struct Word {
-  QString text;
-  double xMin, yMin, xMax, yMax;
-};
-std::vector<Word> PdfWords(const QString& pdf) {
-  QProcess pdftotext;
-  pdftotext.start("pdftotext", {"-bbox", pdf, "-"});
-  if (!pdftotext.waitForFinished(30000)) return {};
-  std::vector<Word> words;
-  static const QRegularExpression word(
-      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-  for (auto it = word.globalMatch(QString::fromUtf8(pdftotext.readAllStandardOutput())); it.hasNext();) {
-    auto m = it.next();
-    words.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                     m.captured(4).toDouble()});
-  }
-  return words;
-}
+using Word = ui::testing::PdfWord;
+using ui::testing::PdfWords;
 
 QString PdfText(const QString& pdf) {
   QProcess pdftotext;

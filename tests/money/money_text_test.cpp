@@ -52,6 +52,34 @@ TEST(FixedRight, TwoDecimalsRightAligned) {
   for (const Case& c : cases) EXPECT_EQ(FixedRight(Amount(c.value), c.width), c.text) << c.value;
 }
 
+TEST(RateText, TheDecimalsTheRateHoldsUpToThree) {
+  struct Case {
+    float rate;
+    const char* text;
+  } cases[] = {
+      {10.125f, "10.125"}, {7.25f, "7.25"},   {12.5f, "12.50"}, {8, "8.00"},
+      {0, "0.00"},         {-5.5f, "-5.50"},  {10.1234f, "10.123"},
+      {10.1236f, "10.124"},                    // 10.12360001: up
+      {0.0005f, "0.001"},                      // 0.000500000024: above the half
+      {2.675f, "2.675"},                       // 2.67499995, though two decimals give 2.67
+      {99999.99f, "99999.99"},                 // 99999.9921875 reads back from two decimals
+      {54321.99f, "54321.99"},                 // 54321.98828125
+  };
+  for (const Case& c : cases) EXPECT_EQ(RateText(c.rate), c.text) << c.rate;
+}
+
+TEST(GeneralText, SevenDigitsWithoutAnExponent) {
+  struct Case {
+    float value;
+    const char* text;
+  } cases[] = {
+      {0, "0"},           {12.5f, "12.5"},       {-2.5f, "-2.5"},         {1.00000012f, "1"},
+      {0.1f, "0.1"},      {1234567.0f, "1234567"}, {12345678.0f, "12345680"},  // eight digits: seven kept
+      {1e20f, "100000000000000000000"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(GeneralText(c.value), c.text) << c.value;
+}
+
 TEST(RoundCents, HalvesUpwards) {
   struct Case {
     const char* in;

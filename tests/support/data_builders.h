@@ -50,6 +50,15 @@ std::vector<Record> ReadRecords(const std::string& path) {
 
 inline std::vector<PaycheckRecord> ReadAllChecks(const std::string& path) { return ReadRecords<PaycheckRecord>(path); }
 
+// Changes employee i of a loaded table in place, as a test's shortcut past
+// the employee window; its sorting code stays, so it keeps its place.
+template <class Change>
+void ChangeEmployee(PayrollData& data, int i, Change change) {
+  EmployeeRecord record = data.EmployeeTable(i);
+  change(record);
+  data.EmployeeTable.Replace(i, record);
+}
+
 inline PayrollData DataIn(const TempDir& dir) {
   PayrollData data;
   data.files.dir = dir.path();

@@ -29,7 +29,8 @@ RecordFile::RecordFile(RecordFile&& other) noexcept
 
 RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
   if (this != &other) {
-    Close();
+    // Every write was flushed when it was made: closing loses nothing.
+    static_cast<void>(Close());
     io_ = other.io_;
     fd_ = std::exchange(other.fd_, -1);
     recordLength_ = other.recordLength_;
@@ -38,11 +39,12 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
   return *this;
 }
 
-RecordFile::~RecordFile() { Close(); }
+// Every write was flushed when it was made: closing loses nothing.
+RecordFile::~RecordFile() { static_cast<void>(Close()); }
 
 Status RecordFile::Open(const std::string& path, std::size_t recordLength, Access access, Lock lock,
                         bool create, RecordFile& out, FileIo& io) {
-  out.Close();
+  static_cast<void>(out.Close());  // the handle it held is given up
   int flags = access == Access::kReadWrite ? O_RDWR : O_RDONLY;
   if (create) flags |= O_CREAT;
   const int fd = io.Open(path.c_str(), flags, 0644);
@@ -217,11 +219,13 @@ Status ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes,
   bool renamed = false;
   Status status = ReplaceOnce(path, bytes, io, renamed);
   if (status.ok() || !renamed) return status;
+  // Putting the old file back is all that can be tried; the failure the
+  // caller gets is the first one.
   if (existed) {
     bool ignored = false;
-    ReplaceOnce(path, old, io, ignored);
+    static_cast<void>(ReplaceOnce(path, old, io, ignored));
   } else if (io.Unlink(path.c_str()) == 0) {
-    FlushDirectoryOf(path, io);
+    static_cast<void>(FlushDirectoryOf(path, io));
   }
   return status;
 }

@@ -4,18 +4,9 @@
 #include <string_view>
 
 #include "platform/locale.h"
+#include "platform/posix/neutral_locale.h"
 
 namespace kevo {
-
-namespace {
-
-bool NeutralLocale(const char* name) {
-  if (name == nullptr) return true;
-  std::string_view n(name);
-  return n == "C" || n == "POSIX" || n.starts_with("C.");
-}
-
-}  // namespace
 
 std::string ShortDate(const CivilDate& date) {
   if (NeutralLocale(std::setlocale(LC_TIME, nullptr))) {

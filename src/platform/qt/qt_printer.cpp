@@ -1,12 +1,16 @@
 #include "platform/qt/qt_printer.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPageLayout>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <cmath>
 #include <cstdio>
 
@@ -54,11 +58,46 @@ void QtPrinter::MakePrinter() {
     printer_->setPageSize(QPageSize(QPageSize::Letter));
     // A quarter inch all round, as a laser printer leaves unprintable.
     printer_->setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+  } else if (!printerName_.isEmpty()) {
+    printer_->setPrinterName(printerName_);
   }
+  if (haveLayout_) printer_->setPageLayout(pageLayout_);
   printer_->setDocName(jobName_);
 }
 
-QString QtPrinter::PdfPath() const { return QDir(dataDir_()).filePath(FileNameFor(jobName_) + ".pdf"); }
+QString QtPrinter::PdfDir() const { return pdfDir_.isEmpty() ? dataDir_() : pdfDir_; }
+
+QString QtPrinter::PdfPath() const { return QDir(PdfDir()).filePath(FileNameFor(jobName_) + ".pdf"); }
+
+bool QtPrinter::Setup(QWidget* parent) {
+  if (painter_.isActive()) CancelDocument();
+  if (toFile_) printer_->setOutputFileName(PdfPath());
+  // Owned by the top-level window: a window closing meanwhile cannot take
+  // the running dialog with it.
+  QPrintDialog dialog(printer_.get(), parent != nullptr ? parent->window() : nullptr);
+  dialog.setObjectName("PrinterSetup");
+  dialog.setWindowTitle("Printer Setup");
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  // The dialog only chooses; the printing comes later.
+  if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+    if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText("&OK");
+  }
+  if (dialog.exec() != QDialog::Accepted) return false;
+  if (printer_->outputFormat() == QPrinter::PdfFormat) {
+    toFile_ = true;
+    const QString chosen = printer_->outputFileName();
+    if (!chosen.isEmpty()) pdfDir_ = QFileInfo(chosen).absolutePath();
+  } else {
+    toFile_ = false;
+    printerName_ = printer_->printerName();
+  }
+  pageLayout_ = printer_->pageLayout();
+  haveLayout_ = true;
+  MakePrinter();
+  return true;
+}
 
 void QtPrinter::SetJobName(const std::string& name) {
   jobName_ = name.empty() ? QStringLiteral("KEVO") : FromUtf8(name);
@@ -99,7 +138,7 @@ bool QtPrinter::Begin() {
   if (toFile_) {
     // A hidden name beside the final one; only a finished document is
     // renamed to the job's name.
-    partPath_ = QDir(dataDir_()).filePath("." + FileNameFor(jobName_) + ".pdf.part");
+    partPath_ = QDir(PdfDir()).filePath("." + FileNameFor(jobName_) + ".pdf.part");
     printer_->setOutputFileName(partPath_);
   }
   printer_->setDocName(jobName_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPageLayout>
 #include <QPainter>
 #include <QString>
 #include <functional>
@@ -9,6 +10,7 @@
 #include "platform/printer.h"
 
 class QPrinter;
+class QWidget;
 
 namespace kevo {
 
@@ -36,6 +38,11 @@ class QtPrinter : public Printer {
   QString LastDelivery() const { return lastDelivery_; }
   // The PDF file a document of the current job name would become.
   QString PdfPath() const;
+  // Printer Setup: Qt's print dialog over this printer, to choose a printer
+  // or printing to a file, the paper and the margins. With a file chosen,
+  // each document becomes a PDF named after its job in that file's folder.
+  // False when the dialog was cancelled (nothing changes then).
+  bool Setup(QWidget* parent);
 
   std::vector<std::string> FontNames() override;
   bool SetFont(const std::string& name, double points, bool bold, bool italic) override;
@@ -73,7 +80,13 @@ class QtPrinter : public Printer {
   std::unique_ptr<QPrinter> printer_;
   QPainter painter_;
   QFont font_;
+  QString PdfDir() const;
+
   QString partPath_;  // the PDF being written
+  QString pdfDir_;    // chosen in Setup; empty: the data directory
+  QString printerName_;  // chosen in Setup; empty: the default printer
+  QPageLayout pageLayout_;
+  bool haveLayout_ = false;
   QString lastDelivery_;
   std::function<void(const QString&)> delivered_;
   int x_ = 0;

@@ -19,7 +19,7 @@ bool LoadClientData(Session& session, OpenFrm& main) {
     main.SetMainTitle(session.data.Config.EmployerName1.Utf8());
     return true;
   }
-  SetHourglass(false);
+  const NormalPointer normal;
   Beep(session);
   // A file the data layer refuses (unreadable, over capacity) says so in
   // its own words; a held paycheck file is the usual case.

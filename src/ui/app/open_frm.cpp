@@ -164,7 +164,9 @@ void OpenFrm::OpenWorkingWindow(const QString& item) {
     return;
   }
   if (!windowCommands_.contains(item)) return;
-  session_.Busy = true;
+  // ShowChild clears it once the window stands; this guard only matters
+  // when the window cannot be made.
+  const BusyGuard busy(session_);
   QAction* action = items_[item];
   action->setEnabled(false);
   QWidget* window = windowCommands_[item]();
@@ -192,31 +194,32 @@ class ThinChildFrameStyle : public QProxyStyle {
 }  // namespace
 
 void OpenFrm::ShowChild(QWidget* window) {
-  SetHourglass(true);
-  CloseOpenChild();
-  // A window without a caption has no title bar; none has a control box
-  // or a maximize button.
-  Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint;
-  flags |= window->windowTitle().isEmpty() ? Qt::FramelessWindowHint : Qt::WindowTitleHint;
-  QMdiSubWindow* sub = area_->addSubWindow(window, flags);
-  if (childFrameStyle_ == nullptr) {
-    childFrameStyle_ = new ThinChildFrameStyle;
-    childFrameStyle_->setParent(this);
+  {
+    const Hourglass wait;
+    CloseOpenChild();
+    // A window without a caption has no title bar; none has a control box
+    // or a maximize button.
+    Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint;
+    flags |= window->windowTitle().isEmpty() ? Qt::FramelessWindowHint : Qt::WindowTitleHint;
+    QMdiSubWindow* sub = area_->addSubWindow(window, flags);
+    if (childFrameStyle_ == nullptr) {
+      childFrameStyle_ = new ThinChildFrameStyle;
+      childFrameStyle_->setParent(this);
+    }
+    sub->setStyle(childFrameStyle_);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    window->installEventFilter(new ChildFrameCloser(sub));
+    QRect geometry = window->property(kChildGeometryProperty).toRect();
+    if (geometry.isValid()) {
+      sub->setGeometry(geometry);
+      sub->setFixedSize(geometry.size());
+    } else {
+      sub->adjustSize();
+    }
+    sub->show();
+    area_->setActiveSubWindow(sub);
+    session_.OpenChild = window;
   }
-  sub->setStyle(childFrameStyle_);
-  sub->setAttribute(Qt::WA_DeleteOnClose);
-  window->installEventFilter(new ChildFrameCloser(sub));
-  QRect geometry = window->property(kChildGeometryProperty).toRect();
-  if (geometry.isValid()) {
-    sub->setGeometry(geometry);
-    sub->setFixedSize(geometry.size());
-  } else {
-    sub->adjustSize();
-  }
-  sub->show();
-  area_->setActiveSubWindow(sub);
-  session_.OpenChild = window;
-  SetHourglass(false);
   LetEventsRun();
   session_.Busy = false;
 }
@@ -228,7 +231,6 @@ void OpenFrm::CloseOpenChild() {
     // A window already closed is not asked again.
     if (target->isVisible()) target->close();
   }
-  SetHourglass(true);
 }
 
 void OpenFrm::FileMenuOpened() {
@@ -244,7 +246,7 @@ void OpenFrm::FileMenuOpened() {
 void OpenFrm::SaveData() { SaveAndReopen(session_); }
 
 void OpenFrm::ShowVersion() {
-  session_.Busy = true;
+  const BusyGuard busy(session_);
   ShowChild(new OpenScreen(*this));
 }
 
@@ -325,17 +327,19 @@ void OpenFrm::closeEvent(QCloseEvent* event) {
     event->accept();
     return;
   }
-  SetHourglass(false);
   session_.Busy = true;
   CloseOpenChild();
-  Status saved = SaveEmployees(session_.data);
-  SetHourglass(false);
+  Status saved;
+  {
+    const Hourglass wait;
+    saved = SaveEmployees(session_.data);
+  }
   if (!saved.ok()) {
     // The old employee file is kept; ending now would lose the changes.
     bool leave = session_.dialogs->ShowMessage(
         QString::fromStdString(saved.message()) + "\nEnd without saving the employees?", true, true);
     if (!leave) {
-      OpenPaycheckFile(session_.data);
+      ReportReopen(session_, OpenPaycheckFile(session_.data));
       session_.Busy = false;
       event->ignore();
       return;

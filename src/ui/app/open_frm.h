@@ -40,6 +40,8 @@ class OpenFrm : public QMainWindow {
   void ShowStatus(const QString& text);
   QString StatusText() const;
   void ShowChild(QWidget* window);
+  // Asks the open child to close, as the user closing it would. The steps
+  // around it hold the hourglass (a Hourglass guard) where they need it.
   void CloseOpenChild();
 
   // The four window commands and the file commands get their windows from

@@ -45,7 +45,6 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int width, int top, int hei
 
 OpenScreen::OpenScreen(OpenFrm& main) : main_(main) {
   setObjectName("OpenScreen");
-  SetHourglass(true);
   version_ = main.MenuItem("Version");
   if (version_) version_->setEnabled(false);
 
@@ -86,10 +85,9 @@ void OpenScreen::Activated() {
   Clock& clock = session.clock ? *session.clock : Clock::System();
   CivilDate today = clock.Today();
   if (today.year != TaxTableYear + 1) return;
-  SetHourglass(false);
+  const NormalPointer normal;
   Beep(session);
   session.dialogs->ShowMessage(WarningText(QString::fromStdString(ShortDate(today))), false, true);
-  SetHourglass(true);
 }
 
 void OpenScreen::paintEvent(QPaintEvent*) {

@@ -35,7 +35,7 @@ std::unique_ptr<OpenFrm> StartUp(Session& session, InstanceGuards& guards, const
   }
 
   // 3.
-  SetHourglass(true);
+  const Hourglass wait;
   session.Busy = true;
 
   // 4: the main window, with the splash inside it.
@@ -69,7 +69,6 @@ std::unique_ptr<OpenFrm> StartUp(Session& session, InstanceGuards& guards, const
   // 9 - 11.
   LetEventsRun();
   session.Busy = false;
-  SetHourglass(false);
   main->activateWindow();
   main->setFocus();
   return main;

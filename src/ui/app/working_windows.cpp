@@ -1,11 +1,15 @@
 #include "ui/app/working_windows.h"
 
 #include "ui/employees/emp_frm.h"
+#include "ui/paychecks/prc_frm.h"
+#include "ui/reports/report_frm.h"
 
 namespace kevo::ui {
 
 void AttachWorkingWindows(OpenFrm& main, Session& session) {
   main.SetWindowCommand("Employees", [&session] { return MakeEmployeeWindow(session); });
+  main.SetWindowCommand("Paychecks", [&session] { return MakePaycheckWindow(session); });
+  main.SetWindowCommand("Reports", [&session] { return MakeReportWindow(session); });
 }
 
 }  // namespace kevo::ui

@@ -10,17 +10,23 @@
 namespace kevo::ui {
 
 bool SaveAndReopen(Session& session) {
-  SetHourglass(true);
-  const Status saved = SaveEmployees(session.data);
-  const Status reopened = OpenPaycheckFile(session.data);
-  SetHourglass(false);
-  if (!saved.ok()) session.dialogs->ShowMessage(QString::fromStdString(saved.message()), false, true);
-  if (!reopened.ok()) {
-    session.dialogs->ShowMessage(reopened.code() == StatusCode::kInUse ? QStringLiteral("Data already in use.")
-                                                                      : QString::fromStdString(reopened.message()),
-                                 false, true);
+  Status saved;
+  Status reopened;
+  {
+    const Hourglass wait;
+    saved = SaveEmployees(session.data);
+    reopened = OpenPaycheckFile(session.data);
   }
+  if (!saved.ok()) session.dialogs->ShowMessage(QString::fromStdString(saved.message()), false, true);
+  ReportReopen(session, reopened);
   return saved.ok() && reopened.ok();
+}
+
+void ReportReopen(Session& session, const Status& reopened) {
+  if (reopened.ok()) return;
+  session.dialogs->ShowMessage(reopened.code() == StatusCode::kInUse ? QStringLiteral("Data already in use.")
+                                                                    : QString::fromStdString(reopened.message()),
+                               false, true);
 }
 
 }  // namespace kevo::ui

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QString>
 #include <algorithm>
@@ -56,6 +57,13 @@ void WorkingWindowFrame::FocusNext(bool forward) {
       return;
     }
   }
+}
+
+void WorkingWindowFrame::CloseWindow() {
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(window_->parentWidget()))
+    sub->close();
+  else
+    window_->close();
 }
 
 void WorkingWindowFrame::SetDefaultButton(QAbstractButton* button) {

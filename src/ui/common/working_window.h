@@ -51,6 +51,10 @@ class WorkingWindowFrame : public QObject {
   // What Tab (forward) and Shift+Tab do.
   void FocusNext(bool forward);
 
+  // Closes the window as its Exit button does: with the main window's frame
+  // around it, when it has one.
+  void CloseWindow();
+
   // The button Enter presses (drawn as the default); another call moves it.
   void SetDefaultButton(QAbstractButton* button);
 

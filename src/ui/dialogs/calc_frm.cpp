@@ -6,6 +6,7 @@
 
 #include "ui/common/help_context.h"
 #include "ui/common/twips.h"
+#include "ui/common/window_look.h"
 #include "ui/dialogs/design_font.h"
 
 namespace kevo::ui {
@@ -52,16 +53,10 @@ CalcFrm::CalcFrm(std::function<void()> beep, QWidget* parent)
       lblDisplay_(new QLabel(Client())),
       lblFunc_(new QLabel(Client())) {
   setObjectName(QStringLiteral("CalcFrm"));
-  // Modal to the program's own windows only: the help window, which stands
-  // apart like a separate help program, still takes the user's clicks. A
-  // dialog without a window to hold (the start-up messages) holds them all.
-  setWindowModality(parent != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+  SetProgramModality(this);
   setWindowTitle(QStringLiteral("Calculator") + QStringLiteral("    "));
   SetHelpContext(this, kHelpContext);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(192, 192, 192));  // light gray
-  setPalette(pal);
-  setAutoFillBackground(true);
+  SetBackground(this, LightGray());
   SetClientSize(Px(kWidth), Px(kHeight));
   setFocusPolicy(Qt::StrongFocus);
 

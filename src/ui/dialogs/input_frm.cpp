@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ui/common/twips.h"
+#include "ui/common/window_look.h"
 #include "ui/dialogs/design_font.h"
 #include "ui/dialogs/dialog_icon.h"
 
@@ -42,16 +43,10 @@ InputFrm::InputFrm(QWidget* parent)
       cmdCancel_(new QPushButton(tr("&Cancel"), Client())),
       image1_(new QLabel(Client())) {
   setObjectName(QStringLiteral("InputFrm"));
-  // Modal to the program's own windows only: the help window, which stands
-  // apart like a separate help program, still takes the user's clicks. A
-  // dialog without a window to hold (the start-up messages) holds them all.
-  setWindowModality(parent != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+  SetProgramModality(this);
   setWindowTitle(QStringLiteral("KEVO"));
   setFont(DesignFont(QStringLiteral("System"), 9.75, true));
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(192, 192, 192));  // light gray
-  setPalette(pal);
-  setAutoFillBackground(true);
+  SetBackground(this, LightGray());
 
   inputLbl_->setObjectName(QStringLiteral("InputLbl"));
   inputLbl_->setTextFormat(Qt::PlainText);

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "ui/common/twips.h"
+#include "ui/common/window_look.h"
 #include "ui/dialogs/design_font.h"
 #include "ui/dialogs/dialog_icon.h"
 
@@ -52,16 +53,10 @@ MsgFrm::MsgFrm(QWidget* parent)
       image1_(new QLabel(Client())),
       timer1_(new QTimer(this)) {
   setObjectName(QStringLiteral("MsgFrm"));
-  // Modal to the program's own windows only: the help window, which stands
-  // apart like a separate help program, still takes the user's clicks. A
-  // dialog without a window to hold (the start-up messages) holds them all.
-  setWindowModality(parent != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+  SetProgramModality(this);
   setWindowTitle(QStringLiteral("KEVO"));
   setFont(DesignFont(QStringLiteral("System"), 9.75, true));
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, Qt::white);
-  setPalette(pal);
-  setAutoFillBackground(true);
+  SetBackground(this, Qt::white);
 
   msgLbl_->setObjectName(QLatin1String(kMsgLbl.name));
   msgLbl_->setTextFormat(Qt::PlainText);

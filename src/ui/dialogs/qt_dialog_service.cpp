@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 
+#include "ui/common/pointer.h"
 #include "ui/common/session.h"
 #include "ui/common/twips.h"
 #include "ui/dialogs/dialog_placement.h"
@@ -28,11 +29,8 @@ QWidget* QtDialogService::Owner() const { return mainWindow_ ? mainWindow_.data(
 
 void QtDialogService::RunModal(QDialog& dialog) {
   dialog.move(DialogPosition(dialog.parentWidget(), TwipsOf(dialog.width()), TwipsOf(dialog.height())));
-  // A message inside a long operation must not end that operation's Busy.
-  const bool wasBusy = session_.Busy;
-  session_.Busy = true;
+  const BusyGuard busy(session_);
   dialog.exec();
-  session_.Busy = wasBusy;
 }
 
 bool QtDialogService::ShowMessage(const QString& text, bool yesNo, bool tall) {

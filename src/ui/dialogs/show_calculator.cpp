@@ -1,7 +1,6 @@
 #include "ui/dialogs/show_calculator.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
@@ -30,29 +29,6 @@ QLineEdit* TargetOf(QWidget* focused) {
   if (focused == nullptr || focused->property(kCalcTargetProperty).toString().isEmpty()) return nullptr;
   return qobject_cast<QLineEdit*>(focused);
 }
-
-// Watches the whole application for F10 on a widget of one window.
-class CalculatorKey : public QObject {
- public:
-  CalculatorKey(Session& session, QWidget* window) : QObject(window), session_(session), window_(window) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress) return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_F10 || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr || window_ == nullptr || !(widget == window_ || window_->isAncestorOf(widget))) {
-      return false;
-    }
-    ShowCalculator(session_, window_);
-    return true;
-  }
-
- private:
-  Session& session_;
-  QPointer<QWidget> window_;
-};
 
 }  // namespace
 
@@ -91,14 +67,6 @@ void ShowCalculator(Session& session, QWidget* window) {
     if (calc.calculator().HasResult())
       target->setText(QString::fromStdString(ResultText(calc.result().toStdString())));
   }
-}
-
-void InstallCalculatorKey(Session& session, QWidget* window) {
-  static constexpr char kName[] = "CalculatorKey";
-  if (window->findChild<QObject*>(QLatin1String(kName), Qt::FindDirectChildrenOnly) != nullptr) return;
-  auto* key = new CalculatorKey(session, window);
-  key->setObjectName(QLatin1String(kName));
-  qApp->installEventFilter(key);
 }
 
 }  // namespace kevo::ui

@@ -11,7 +11,8 @@ struct Session;
 // "tag". Put it on a field with field->setProperty(kCalcTargetProperty, "1").
 inline constexpr char kCalcTargetProperty[] = "tag";
 
-// Opens the calculator modally for window's focused control. On a target
+// Opens the calculator modally for window's focused control (F10 in the
+// working windows, through WorkingWindowFrame). On a target
 // field it opens just below the field, the field turns light cyan while it
 // is open, and the result replaces the field's text ("30.00") when a key
 // changed the display and no overflow is shown; for any
@@ -19,9 +20,5 @@ inline constexpr char kCalcTargetProperty[] = "tag";
 // nothing. The result is set as code sets a text (textChanged, not
 // textEdited), after the calculator has closed.
 void ShowCalculator(Session& session, QWidget* window);
-
-// F10 anywhere in window (the working windows) opens the calculator; the
-// key goes no further. Installing twice is the same as once.
-void InstallCalculatorKey(Session& session, QWidget* window);
 
 }  // namespace kevo::ui

@@ -62,6 +62,8 @@ void EmpFrm::ScrollChange() {
     // Leaving adding mode may have moved the bar; it shows where it stands.
     payroll.CurrentEmployee = vScroll1_->value();
     ShowEmployee(payroll.CurrentEmployee);
+    // The mouse wheel moves the bar without taking the focus from Total.
+    if (totalsShown_) ShowTotals();
   } else {
     label1_->setText(QStringLiteral("New Employee"));
     CmdAddClick();
@@ -72,19 +74,19 @@ void EmpFrm::CmdSaveClick() {
   PayrollData& payroll = session_.data;
   payroll.EmployeesChanged = true;
 
-  const QString typedSsn = text_[5]->text();
+  const QString typedSsn = ssn_->text();
   const std::optional<std::int32_t> ssn = SsnFromText(Utf8ToCp1252(typedSsn.toStdString()));
   if (!ssn) {
     session_.dialogs->ShowMessage(
         QStringLiteral("Invalid Social Security Number.\nA Social Security Number must have 9 digits."), false, true);
-    text_[5]->setFocus();
+    ssn_->setFocus();
     return;
   }
   if (!SsnAvailable(payroll, *ssn, adding_, payroll.CurrentEmployee)) {
     session_.dialogs->ShowMessage(QStringLiteral("Duplicate SS Number. ") + typedSsn +
                                       QStringLiteral(" has already been used."),
                                   false, true);
-    text_[5]->setFocus();
+    ssn_->setFocus();
     return;
   }
 
@@ -94,12 +96,14 @@ void EmpFrm::CmdSaveClick() {
     // all of them or none.
     const std::int32_t oldSsn = payroll.EmployeeTable(payroll.CurrentEmployee).SSN;
     if (*ssn != oldSsn) {
-      SetHourglass(true);
-      const Status changed = ChangePaycheckSsn(payroll, oldSsn, *ssn);
-      SetHourglass(false);
+      Status changed;
+      {
+        const Hourglass wait;
+        changed = ChangePaycheckSsn(payroll, oldSsn, *ssn);
+      }
       if (!changed.ok()) {
         ReportFailure(tr("The Social Security Number was not changed."), QString::fromStdString(changed.message()));
-        text_[5]->setFocus();
+        ssn_->setFocus();
         return;
       }
       ssnChanged = true;
@@ -155,7 +159,7 @@ void EmpFrm::CmdDeleteClick() {
   }
   if (!session_.dialogs->ShowMessage(QStringLiteral("Delete this employee?"), true, false)) return;
 
-  SetHourglass(true);
+  const Hourglass wait;
   payroll.EmployeesChanged = true;
   RemoveEmployee(payroll, payroll.CurrentEmployee);
   // The bar follows the employee now shown. Shrinking it must not run the
@@ -171,7 +175,6 @@ void EmpFrm::CmdDeleteClick() {
   } else {
     CmdAddClick();
   }
-  SetHourglass(false);
 }
 
 void EmpFrm::CmdFindClick() {
@@ -179,20 +182,20 @@ void EmpFrm::CmdFindClick() {
       QStringLiteral("Enter all or part of the employee's name.\n\nFIND is not case-sensitive."), QString(), 30);
   if (answer.isEmpty()) return;
   const std::string fragment = UpperCp1252(Utf8ToCp1252(answer.toStdString()));
-  SetHourglass(true);
-  for (int i = FindEmployeeByName(session_.data, fragment, 1); i != 0;
-       i = FindEmployeeByName(session_.data, fragment, i + 1)) {
-    // A bar already there shows nothing by itself; what the fields hold may
-    // be another employee, moved away by a save.
-    if (vScroll1_->value() == i)
-      ScrollChange();
-    else
-      vScroll1_->setValue(i);
-    SetHourglass(false);
+  for (int i = 0;;) {
+    {
+      const Hourglass wait;
+      i = FindEmployeeByName(session_.data, fragment, i + 1);
+      if (i == 0) break;
+      // A bar already there shows nothing by itself; what the fields hold
+      // may be another employee, moved away by a save.
+      if (vScroll1_->value() == i)
+        ScrollChange();
+      else
+        vScroll1_->setValue(i);
+    }
     if (!session_.dialogs->ShowMessage(QStringLiteral("Continue searching?"), true, false)) return;
-    SetHourglass(true);
   }
-  SetHourglass(false);
   session_.dialogs->ShowMessage(QStringLiteral("End of list."), false, false);
 }
 

@@ -6,11 +6,12 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <algorithm>
+#include <utility>
 
+#include "data/code_tables.h"
 #include "data/cp1252.h"
 #include "data/employee_table.h"
 #include "platform/help.h"
@@ -18,9 +19,11 @@
 #include "ui/common/dialog_service.h"
 #include "ui/common/help_context.h"
 #include "ui/common/save_data.h"
+#include "ui/common/scroll_bar.h"
 #include "ui/common/session.h"
 #include "ui/common/text_box.h"
 #include "ui/common/twips.h"
+#include "ui/common/window_look.h"
 #include "ui/common/working_window.h"
 #include "ui/dialogs/design_font.h"
 #include "ui/dialogs/show_calculator.h"
@@ -35,32 +38,6 @@ QRect Rect(const emp::Place& p) { return PxRect(p.left, p.top, p.width, p.height
 // "&&" in a designed caption shows one ampersand; a label has no access key.
 QString LabelCaption(const char* caption) { return QString::fromLatin1(caption).replace("&&", "&"); }
 
-// What the number and code boxes take.
-struct BoxFilter {
-  int number;
-  CharFilter filter;
-};
-constexpr BoxFilter kBoxFilters[] = {
-    {4, {nullptr, true, false}},  // the sorting code: capitals
-    {5, {"0123456789-", false, false}},
-    {6, {"MmSsHh2", true, false}},
-    {7, kUnsignedNumber},
-    {8, kUnsignedNumber},
-    {9, kUnsignedNumber},
-    {10, kSignedNumber},
-    {11, kSignedNumber},
-};
-
-const CharFilter* FilterOf(int number) {
-  for (const BoxFilter& b : kBoxFilters)
-    if (b.number == number) return &b.filter;
-  return nullptr;
-}
-
-// Boxes that select their whole text on entry, so the next key replaces it.
-constexpr int kSelectAll[] = {6, 7, 9, 10, 11};
-constexpr int kStateSelectLength = 3;
-
 constexpr int kInitialScrollMaximum = 32767;  // until activation sets the real one
 
 }  // namespace
@@ -71,10 +48,7 @@ EmpFrm::EmpFrm(Session& session, QWidget* parent) : QWidget(parent), session_(se
   setWindowTitle(tr("Employees"));
   setAttribute(Qt::WA_DeleteOnClose);
   setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25, false));
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(192, 192, 192));  // light gray
-  setPalette(pal);
-  setAutoFillBackground(true);
+  SetBackground(this, LightGray());
   SetHelpContext(this, emp::kHelpContext);
   SetChildGeometry(this, emp::kLeft, 0, emp::kWidth, emp::kHeight);
   frame_ = new WorkingWindowFrame(session_, this, ShowCalculator);
@@ -91,7 +65,7 @@ void EmpFrm::Build() {
   shape1->setFrameShape(QFrame::Box);
   shape1->setGeometry(Rect(emp::kShape1));
 
-  vScroll1_ = new QScrollBar(Qt::Vertical, this);
+  vScroll1_ = new ScrollBar(Qt::Vertical, this);
   vScroll1_->setObjectName(QStringLiteral("VScroll1"));
   vScroll1_->setGeometry(Rect(emp::kScrollBar));
   vScroll1_->setRange(1, kInitialScrollMaximum);
@@ -118,24 +92,29 @@ void EmpFrm::Build() {
     box->setMaxLength(item.maxLength);
     SetHelpContext(box, item.helpContext);
     if (item.calculatorTarget) box->setProperty(kCalcTargetProperty, QStringLiteral(" "));
-    if (const CharFilter* filter = FilterOf(item.number)) box->SetFilter(*filter);
-    if (std::find(std::begin(kSelectAll), std::end(kSelectAll), item.number) != std::end(kSelectAll))
-      box->SetSelectOnEntry(kSelectWhole);
-    if (item.number == 14) box->SetSelectOnEntry(kStateSelectLength);
+    if (item.keys != nullptr) box->SetFilter(*item.keys);
+    box->SetSelectOnEntry(item.selectOnEntry);
     box->installEventFilter(this);
-    text_[static_cast<std::size_t>(item.number)] = box;
+    boxes_.push_back(box);
     frame_->AddTabStop(item.tabIndex, box);
   }
+  // The boxes by the field they show.
+  const std::pair<int, TextBox* EmpFrm::*> fields[] = {
+      {1, &EmpFrm::name_},        {2, &EmpFrm::address_},       {3, &EmpFrm::cityStateZip_},
+      {4, &EmpFrm::sortCode_},    {5, &EmpFrm::ssn_},           {6, &EmpFrm::status_},
+      {7, &EmpFrm::dependents_},  {8, &EmpFrm::payRate_},       {9, &EmpFrm::department_},
+      {10, &EmpFrm::extraFedWh_}, {11, &EmpFrm::extraStateWh_}, {12, &EmpFrm::memoLine_},
+      {14, &EmpFrm::stateTable_}};
+  for (const auto& [number, field] : fields) this->*field = findChild<TextBox*>(QStringLiteral("Text%1").arg(number));
   // Status and Department hold one character: after each change it is
   // selected again, so the next key replaces it. Without the focus they
   // select on entry anyway, and a highlight there would pass for the focus.
-  for (int n : {6, 9}) {
-    TextBox* box = text_[static_cast<std::size_t>(n)];
-    connect(box, &QLineEdit::textChanged, box, [box] {
-      if (box->hasFocus()) box->SelectStart(kSelectWhole);
+  for (TextBox* single : {status_, department_}) {
+    connect(single, &QLineEdit::textChanged, single, [single] {
+      if (single->hasFocus()) single->SelectStart(kSelectWhole);
     });
   }
-  connect(text_[6], &TextBox::refused, this, frame_->Guarded([this] {
+  connect(status_, &TextBox::refused, this, frame_->Guarded([this] {
     session_.dialogs->ShowMessage(
         QStringLiteral("Valid entries are: S for Single, M for Married, H for Head of Household or 2 "
                        "for Double Earner Family"),
@@ -196,13 +175,7 @@ void EmpFrm::Build() {
   frame_->OnClick(cmdFind_, [this] { CmdFindClick(); });
   frame_->OnClick(cmdTotal_, [this] { CmdTotalClick(); });
   frame_->OnClick(cmdHelp_, [this] { CmdHelpClick(); });
-  frame_->OnClick(cmdExit_, [this] {
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (sub != nullptr)
-      sub->close();
-    else
-      close();
-  });
+  frame_->OnClick(cmdExit_, [this] { frame_->CloseWindow(); });
 }
 
 void EmpFrm::showEvent(QShowEvent* event) {
@@ -218,7 +191,7 @@ void EmpFrm::showEvent(QShowEvent* event) {
 void EmpFrm::Activate() {
   PayrollData& payroll = session_.data;
   eicEnabled_ = std::any_of(payroll.Config.DeductionType.begin(), payroll.Config.DeductionType.end(),
-                            [](std::int16_t type) { return type == 10; });  // "Adv EIC"
+                            [](std::int16_t type) { return type == kDeductionAdvanceEic; });
   for (QWidget* w : eicShown_) w->setVisible(eicEnabled_);
   if (payroll.EmployeeCount() == 0) {
     cmdSave_->setEnabled(false);
@@ -260,7 +233,7 @@ bool EmpFrm::eventFilter(QObject* watched, QEvent* event) {
   if (control == nullptr) return QWidget::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::KeyPress:
-      if (control == text_[1]) cmdSave_->setEnabled(true);  // any keystroke in the name
+      if (control == name_) cmdSave_->setEnabled(true);  // any keystroke in the name
       break;
     case QEvent::FocusOut: {
       // Leaving a control for another one of the window; a message box or
@@ -268,8 +241,8 @@ bool EmpFrm::eventFilter(QObject* watched, QEvent* event) {
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
       if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
       frame_->Run([this, control] {
-        if (control == text_[1]) Text1LostFocus();
-        if (control == text_[3]) Text3LostFocus();
+        if (control == name_) DeriveSortCode();
+        if (control == cityStateZip_) Text3LostFocus();
         if (control == cmdTotal_) HideTotals();
       });
       break;
@@ -284,49 +257,34 @@ bool EmpFrm::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+// A check box's caption works as the box itself; the two EIC boxes keep
+// their rule through their own toggles.
 void EmpFrm::CaptionReleased(const QString& label) {
-  struct Toggle {
-    const char* label;
-    QCheckBox* box;
-  };
-  const Toggle toggles[] = {{"Label11", check1_}, {"Label15", check2_}, {"Label17", check3_}, {"Label18", salariedCk_}};
-  for (const Toggle& t : toggles)
-    if (label == QLatin1String(t.label)) t.box->setChecked(!t.box->isChecked());
-  if (label == QLatin1String("Label19")) {
-    if (eicCk_->isChecked()) {
-      eicCk_->setChecked(false);
-      spouseEicCk_->setChecked(false);
-    } else {
-      eicCk_->setChecked(true);
-    }
-  } else if (label == QLatin1String("Label20")) {
-    if (spouseEicCk_->isChecked()) {
-      spouseEicCk_->setChecked(false);
-    } else {
-      eicCk_->setChecked(true);
-      spouseEicCk_->setChecked(true);
-    }
+  for (const emp::CheckBoxLayout& item : emp::kCheckBoxes) {
+    if (label != QLatin1String(item.label)) continue;
+    auto* box = findChild<QCheckBox*>(QLatin1String(item.name));
+    box->setChecked(!box->isChecked());
   }
 }
 
-void EmpFrm::Text1LostFocus() {
-  if (text_[4]->text() > QStringLiteral(" ")) return;  // a code of its own is kept
-  const std::string name = Utf8ToCp1252(text_[1]->text().toStdString());
-  text_[4]->setText(QString::fromStdString(Cp1252ToUtf8(DefaultSortCode(name))));
+void EmpFrm::DeriveSortCode() {
+  if (sortCode_->text() > QStringLiteral(" ")) return;  // a code of its own is kept
+  const std::string name = Utf8ToCp1252(name_->text().toStdString());
+  sortCode_->setText(QString::fromStdString(Cp1252ToUtf8(DefaultSortCode(name))));
 }
 
 void EmpFrm::Text3LostFocus() {
-  if (text_[3]->text().isEmpty()) return;
-  QString state = text_[14]->text();
+  if (cityStateZip_->text().isEmpty()) return;
+  QString state = stateTable_->text();
   while (state.endsWith(QLatin1Char(' '))) state.chop(1);
   if (!state.isEmpty()) return;
-  const auto code = StateCodeFromLine(Utf8ToCp1252(text_[3]->text().toStdString()));
+  const auto code = StateCodeFromLine(Utf8ToCp1252(cityStateZip_->text().toStdString()));
   if (code) {
-    text_[14]->setText(QString::fromStdString(Cp1252ToUtf8(*code)));
-    frame_->SetTabIndex(text_[14], emp::kStateTabDerived);
+    stateTable_->setText(QString::fromStdString(Cp1252ToUtf8(*code)));
+    frame_->SetTabIndex(stateTable_, emp::kStateTabDerived);
   } else {
-    text_[14]->clear();
-    frame_->SetTabIndex(text_[14], 5);
+    stateTable_->clear();
+    frame_->SetTabIndex(stateTable_, emp::kStateTabOwn);
   }
 }
 

@@ -63,12 +63,14 @@ class EmpFrm : public QWidget {
   // The shown employee's totals; nothing when the paychecks could not be read
   // (the reason was shown).
   std::optional<EmployeeTotals> ComputeEmployeeTotals();
+  // The totals view of the employee shown; it follows him while it is open.
+  void ShowTotals();
   void HideTotals();
   void SetOuterHeight(int twips);
   void ReportFailure(const QString& what, const QString& message);
 
   // Focus and mouse of single controls.
-  void Text1LostFocus();
+  void DeriveSortCode();  // Text1 lost the focus, and before every save
   void Text3LostFocus();
   void CaptionReleased(const QString& label);
 
@@ -80,11 +82,26 @@ class EmpFrm : public QWidget {
   bool activated_ = false;
   bool closed_ = false;
   bool totalsShown_ = false;
+  std::optional<EmployeeRecord> shown_;  // the stored employee the boxes were filled from
   std::array<Currency, 9> quarterTotals_{};  // as drawn
   std::array<Currency, 9> yearTotals_{};
   QString totalsName_;
 
-  std::array<TextBox*, 15> text_{};  // Text1..Text14 by number; 0 and 13 unused
+  // The text boxes, by the record field each one shows (TextN as designed).
+  TextBox* name_ = nullptr;          // Text1
+  TextBox* address_ = nullptr;       // Text2
+  TextBox* cityStateZip_ = nullptr;  // Text3
+  TextBox* sortCode_ = nullptr;      // Text4
+  TextBox* ssn_ = nullptr;           // Text5
+  TextBox* status_ = nullptr;        // Text6
+  TextBox* dependents_ = nullptr;    // Text7
+  TextBox* payRate_ = nullptr;       // Text8
+  TextBox* department_ = nullptr;    // Text9
+  TextBox* extraFedWh_ = nullptr;    // Text10
+  TextBox* extraStateWh_ = nullptr;  // Text11
+  TextBox* memoLine_ = nullptr;      // Text12
+  TextBox* stateTable_ = nullptr;    // Text14
+  std::vector<TextBox*> boxes_;      // all of them
   QCheckBox* check1_ = nullptr;
   QCheckBox* check2_ = nullptr;
   QCheckBox* check3_ = nullptr;

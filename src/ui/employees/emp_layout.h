@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "ui/common/char_filter.h"
+#include "ui/common/text_box.h"
+
 namespace kevo::ui::emp {
 
 // The employee window as designed, in twips. Positions of controls inside
@@ -18,6 +21,14 @@ struct Place {
   int left, top, width, height;
 };
 
+// What the code boxes take; the number boxes take kUnsignedNumber or
+// kSignedNumber.
+inline constexpr CharFilter kSortCodeKeys = {nullptr, true, false};  // capitals
+inline constexpr CharFilter kSsnKeys = {"0123456789-", false, false};
+inline constexpr CharFilter kStatusKeys = {"MmSsHh2", true, false};
+
+constexpr int kStateSelect = 3;  // the state code selects its first three characters on entry
+
 // A text box with the label that names it.
 struct TextBoxLayout {
   int number;  // TextN
@@ -30,25 +41,33 @@ struct TextBoxLayout {
   int helpContext;
   bool inFrame;
   bool calculatorTarget;
+  const CharFilter* keys;  // nullptr: any character
+  int selectOnEntry;       // characters selected from the start on entry
 };
+
+constexpr int kStateTabOwn = 5;
+constexpr int kStateTabDerived = 35;  // Text14 while its code came from the address
 
 // Thirteen boxes: there is no Text13.
 constexpr std::array<TextBoxLayout, 13> kTextBoxes = {{
-    {1, "Label2", "Name", 120, {1440, 360, 2895, 285}, 1, 32, 1019, false, false},
-    {2, "Label3", "Address", 120, {1440, 720, 2895, 285}, 2, 32, 1030, false, false},
-    {3, "Label4", "City, State && Zip", 120, {1440, 1080, 2895, 285}, 3, 32, 1030, false, false},
-    {5, "Label6", "Social Security", 120, {1440, 1800, 1335, 285}, 4, 11, 1053, false, false},
-    {14, "Label12", "State Tax Table", 3600, {4920, 1800, 385, 285}, 5, 2, 1057, false, false},
-    {6, "Label7", "Status", 120, {1440, 2160, 255, 285}, 6, 1, 1058, false, false},
-    {7, "Label8", "Dependents", 3600, {4920, 2160, 375, 285}, 7, 2, 1058, false, false},
-    {8, "Label9", "Pay Rate", 120, {1440, 2520, 975, 285}, 8, 8, 1037, false, true},
-    {9, "Label10", "Department", 3600, {4920, 2520, 375, 285}, 9, 1, 2000, false, false},
-    {12, "Label14", "Memo Line", 120, {1440, 2880, 3855, 285}, 10, 40, 1029, false, false},
-    {10, "Label16", "Federal W/H", 120, {1320, 360, 855, 285}, 11, 8, 1003, true, true},
-    {11, "Label13", "State W/H", 120, {1320, 720, 855, 285}, 12, 8, 1003, true, true},
-    {4, "Label5", "Sorting Code", 120, {1440, 1440, 1335, 285}, 24, 10, 1054, false, false},
+    {1, "Label2", "Name", 120, {1440, 360, 2895, 285}, 1, 32, 1019, false, false, nullptr, 0},
+    {2, "Label3", "Address", 120, {1440, 720, 2895, 285}, 2, 32, 1030, false, false, nullptr, 0},
+    {3, "Label4", "City, State && Zip", 120, {1440, 1080, 2895, 285}, 3, 32, 1030, false, false, nullptr, 0},
+    {5, "Label6", "Social Security", 120, {1440, 1800, 1335, 285}, 4, 11, 1053, false, false, &kSsnKeys, 0},
+    {14, "Label12", "State Tax Table", 3600, {4920, 1800, 385, 285}, kStateTabOwn, 2, 1057, false, false, nullptr,
+     kStateSelect},
+    {6, "Label7", "Status", 120, {1440, 2160, 255, 285}, 6, 1, 1058, false, false, &kStatusKeys, kSelectWhole},
+    {7, "Label8", "Dependents", 3600, {4920, 2160, 375, 285}, 7, 2, 1058, false, false, &kUnsignedNumber,
+     kSelectWhole},
+    {8, "Label9", "Pay Rate", 120, {1440, 2520, 975, 285}, 8, 8, 1037, false, true, &kUnsignedNumber, 0},
+    {9, "Label10", "Department", 3600, {4920, 2520, 375, 285}, 9, 1, 2000, false, false, &kUnsignedNumber,
+     kSelectWhole},
+    {12, "Label14", "Memo Line", 120, {1440, 2880, 3855, 285}, 10, 40, 1029, false, false, nullptr, 0},
+    {10, "Label16", "Federal W/H", 120, {1320, 360, 855, 285}, 11, 8, 1003, true, true, &kSignedNumber,
+     kSelectWhole},
+    {11, "Label13", "State W/H", 120, {1320, 720, 855, 285}, 12, 8, 1003, true, true, &kSignedNumber, kSelectWhole},
+    {4, "Label5", "Sorting Code", 120, {1440, 1440, 1335, 285}, 24, 10, 1054, false, false, &kSortCodeKeys, 0},
 }};
-constexpr int kStateTabDerived = 35;  // Text14 while its code came from the address
 
 // A check box sitting on the blank start of its caption label.
 struct CheckBoxLayout {

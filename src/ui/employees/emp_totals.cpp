@@ -49,8 +49,12 @@ void EmpFrm::SetOuterHeight(int twips) {
 
 void EmpFrm::CmdTotalClick() {
   cmdTotal_->setFocus();  // the view lasts while the button keeps the focus
-  SetHourglass(true);
-  session_.Busy = true;
+  ShowTotals();
+}
+
+void EmpFrm::ShowTotals() {
+  const Hourglass wait;
+  const BusyGuard busy(session_);
   SetOuterHeight(emp::kTotalsHeight);
   const PayrollData& payroll = session_.data;
   totalsName_.clear();
@@ -62,8 +66,6 @@ void EmpFrm::CmdTotalClick() {
   yearTotals_ = totals ? totals->year : std::array<Currency, 9>{};
   totalsShown_ = totals.has_value();
   update();
-  session_.Busy = false;
-  SetHourglass(false);
 }
 
 void EmpFrm::HideTotals() {
@@ -91,18 +93,18 @@ void EmpFrm::paintEvent(QPaintEvent* event) {
   };
 
   at(Px(emp::kTotalsTitleX), emp::kTotalsTitleY, totalsName_ + QStringLiteral(" Quarter to Date and Year to Date Totals"));
-  for (int i = 0; i < 4; ++i)
+  for (int i = 0; i < static_cast<int>(TaxNames.size()); ++i)
     at(Px(emp::kColumnStep * i + emp::kTaxHeadX), emp::kTotalsHeadY,
        QString::fromLatin1(TaxNames[static_cast<std::size_t>(i)]));
   const auto& types = session_.data.Config.DeductionType;
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < static_cast<int>(types.size()); ++i) {
     const int type = types[static_cast<std::size_t>(i)];
-    if (type > 0 && type < static_cast<int>(DeductionNames.size()))
+    if (type > kDeductionNotUsed && type < static_cast<int>(DeductionNames.size()))
       at(Px(emp::kColumnStep * i + emp::kDeductionHeadX), emp::kTotalsHeadY,
          QString::fromLatin1(DeductionNames[static_cast<std::size_t>(type)]));
   }
   at(Px(emp::kNetHeadX), emp::kTotalsHeadY, QStringLiteral("Net Pay"));
-  for (int i = 0; i < 9; ++i) {
+  for (int i = 0; i < static_cast<int>(quarterTotals_.size()); ++i) {
     amountAt(emp::kColumnStep * i + emp::kAmountPointX, emp::kTotalsQuarterY, quarterTotals_[static_cast<std::size_t>(i)]);
     amountAt(emp::kColumnStep * i + emp::kAmountPointX, emp::kTotalsYearY, yearTotals_[static_cast<std::size_t>(i)]);
   }

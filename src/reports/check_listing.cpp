@@ -1,0 +1,204 @@
+#include "reports/check_listing.h"
+
+#include <array>
+#include <cctype>
+
+#include "data/cp1252.h"
+#include "money/currency.h"
+#include "reports/check_reader.h"
+#include "reports/report_columns.h"
+
+namespace kevo {
+
+namespace {
+
+constexpr int kItems = 7;        // hours, overtime hours, regular and overtime pay, three other incomes
+constexpr int kDepartments = 10;  // departments 0..9 get totals of their own
+constexpr int kItemColumn0 = 4560;
+constexpr int kItemCaption0 = 3000;
+constexpr int kDepartmentX = 3360;
+constexpr int kTitleX = 4680;
+constexpr int kStateTitleX = 4248;
+constexpr int kNameX = 720;
+constexpr int kDateX = 720;
+constexpr int kTotalsCaptionX = 1;
+constexpr int kTotalX = 3120;
+constexpr int kHeadingMargin = 600;    // a new page when the position is this near the bottom
+constexpr int kTotalsHeight = 4200;    // what the totals need below the last check
+const Currency kItemShown = Currency::FromRaw(10);  // items 4..6 print when above 0.001
+
+using Items = std::array<Currency, kItems>;
+
+int ItemColumn(int j) { return kItemColumn0 + kColumnStep * j; }
+
+Items ItemsOf(const PaycheckRecord& c) {
+  return {Currency::FromFloat(c.TotalHours),    Currency::FromFloat(c.OvertimeHours),
+          Currency::FromFloat(c.RegularPay),    Currency::FromFloat(c.OvertimePay),
+          Currency::FromFloat(c.OtherIncome[0]), Currency::FromFloat(c.OtherIncome[1]),
+          Currency::FromFloat(c.OtherIncome[2])};
+}
+
+// Hours and pay always; an other income only when it is not zero.
+bool ItemShown(int j, Currency value) { return j < 4 || (value < Currency() ? -value : value) > kItemShown; }
+
+void PrintItems(ReportOutput& out, const Items& items) {
+  for (int j = 0; j < kItems; ++j) {
+    const Currency item = items[static_cast<std::size_t>(j)];
+    if (ItemShown(j, item)) out.PrintAmount(ItemColumn(j), item);
+  }
+}
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+class CheckListing {
+ public:
+  CheckListing(ReportContext& context, const std::string& title)
+      : c_(context), out_(context.out), config_(context.data.Config()), title_(title),
+        history_(title.size() < 17) {
+    captions_[0] = "   Dept";
+    captions_[1] = config_.OvertimeAsExcess != 0 ? "Tot Hrs" : "Reg Hrs";
+    captions_[2] = "OT Hrs";
+    captions_[3] = "Reg Pay";
+    captions_[4] = "OT Pay";
+    for (std::size_t j = 0; j < 3; ++j) {
+      const int type = config_.OtherIncomeType[j];
+      if (type > 0) captions_[5 + j] = IncomeCaption(type);
+    }
+  }
+
+  void Print() {
+    c_.Status("Preparing " + title_ + " ...");
+    const ReportPeriod& p = c_.period;
+    CheckReader reader(c_.data, p.LastCheck);
+    for (int k = p.FirstCheck; k <= p.LastCheck; ++k) {
+      if (k == p.FirstCheck || PastPageEnd(c_, kHeadingMargin)) {
+        if (k != p.FirstCheck) {
+          out_.NewPage();
+          c_.Status(title_ + " Page " + std::to_string(out_.PageNumber()) + " ...");
+        }
+        if (c_.Yield()) return;
+        Heading();
+      } else if (c_.Yield()) {
+        return;
+      }
+      // The history reads only its employee's checks; the index names the
+      // employee of every record.
+      if (history_ && !HistoryCheck(k)) continue;
+      const PaycheckRecord& check = reader.At(k);
+      if (!history_ && !ListedCheck(check)) continue;
+      PrintCheck(check);
+    }
+    if (out_.PageHeight() - out_.CurrentY() < kTotalsHeight) {
+      out_.NewPage();
+      GoToFirstLine(c_);
+    }
+    Totals();
+  }
+
+ private:
+  bool HistoryCheck(int k) {
+    const int e = c_.choices.HistoryEmployee;
+    if (e < 1 || e > c_.data.EmployeeCount()) return false;
+    c_.CurrentEmployee = e;
+    return c_.data.Index(k).SSN == c_.data.Employee(e).SSN;
+  }
+
+  bool ListedCheck(const PaycheckRecord& check) {
+    const int e = c_.data.FirstEmployeeWithSsn(check.SSN);
+    if (e == 0) return false;
+    c_.CurrentEmployee = e;
+    return c_.choices.InState(c_.data.Employee(e));
+  }
+
+  void Heading() {
+    GoToFirstLine(c_);
+    out_.PrintAt(0, config_.EmployerName1.Utf8());
+    if (!history_ && !c_.choices.AllStates()) {
+      out_.PrintAt(kStateTitleX, Upper(title_) + " for " + Cp1252ToUtf8(c_.choices.State));
+    } else {
+      out_.PrintAt(kTitleX, Upper(title_));
+    }
+    PrintHeadingDate(c_);
+    out_.EndLine();
+    out_.PrintAt(0, "Check #   Employee Name");
+    ItemCaptions();
+    out_.EndLine();
+    out_.PrintAt(kDateX, "Date");
+    PrintMoneyCaptions(out_, config_);
+    out_.EndLine();
+    out_.PrintRule();
+  }
+
+  void ItemCaptions() {
+    for (int j = 0; j <= kItems; ++j)
+      out_.PrintAt(kItemCaption0 + kColumnStep * j, captions_[static_cast<std::size_t>(j)]);
+  }
+
+  void PrintCheck(const PaycheckRecord& check) {
+    const EmployeeRecord& employee = c_.data.Employee(c_.CurrentEmployee);
+    const Items items = ItemsOf(check);
+    out_.PrintAt(0, check.CheckNo.Utf8());
+    out_.PrintAt(kNameX, employee.Name.Utf8());
+    out_.PrintAt(kDepartmentX, SignedText(static_cast<long>(employee.Department)) + "  ");
+    PrintItems(out_, items);
+    out_.EndLine();
+    out_.PrintAt(kDateX, FormatShortDate(check.CheckDate));
+    for (std::size_t i = 0; i < 9; ++i) {
+      out_.PrintAmount(MoneyColumn(static_cast<int>(i)), check.Amount[i]);
+      moneyTotals_[i] += check.Amount[i];
+    }
+    out_.EndLine();
+    out_.EndLine();
+    const int department = employee.Department;
+    for (std::size_t j = 0; j < kItems; ++j) {
+      itemTotals_[j] += items[j];
+      // Departments outside 0..9 have no row; their checks still count in
+      // the item totals.
+      if (department >= 0 && department < kDepartments)
+        departmentTotals_[static_cast<std::size_t>(department)][j] += items[j];
+    }
+  }
+
+  void Totals() {
+    out_.PrintAt(kTotalsCaptionX, "Payroll Totals");
+    PrintMoneyCaptions(out_, config_);
+    out_.EndLine();
+    PrintMoneyRow(out_, moneyTotals_);
+    out_.EndLine();
+    out_.EndLine();
+    ItemCaptions();
+    out_.EndLine();
+    for (int d = 0; d < kDepartments; ++d) {
+      const Items& totals = departmentTotals_[static_cast<std::size_t>(d)];
+      bool any = false;
+      for (Currency t : totals) any = any || t != Currency();
+      if (!any) continue;
+      out_.PrintAt(kDepartmentX, SignedText(static_cast<long>(d)) + "  ");
+      PrintItems(out_, totals);
+      out_.EndLine();
+    }
+    out_.EndLine();
+    out_.PrintAt(kTotalX, "Total  ");
+    for (int j = 0; j < kItems; ++j) out_.PrintAmount(ItemColumn(j), itemTotals_[static_cast<std::size_t>(j)]);
+    out_.EndLine();
+  }
+
+  ReportContext& c_;
+  ReportOutput& out_;
+  const ConfigRecord& config_;
+  const std::string title_;
+  const bool history_;
+  std::array<std::string, kItems + 1> captions_;
+  MoneyColumns moneyTotals_{};
+  Items itemTotals_{};
+  std::array<Items, kDepartments> departmentTotals_{};
+};
+
+}  // namespace
+
+void PrintCheckListing(ReportContext& context, const std::string& title) { CheckListing(context, title).Print(); }
+
+}  // namespace kevo

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "reports/report_data.h"
+
+namespace kevo {
+
+// Reads paycheck records for a walk that goes forward through the file, a
+// block of records at a time, so a long period costs a few large reads
+// rather than one read a check. Records skipped between two calls are read
+// only when they share a block with a wanted one.
+class CheckReader {
+ public:
+  explicit CheckReader(const ReportData& data, int last) : data_(data), last_(last) {}
+
+  // Record k; k never goes below an earlier call's k. A record that cannot
+  // be read throws ReportError.
+  const PaycheckRecord& At(int k);
+
+ private:
+  static constexpr int kBlock = 1024;
+  const ReportData& data_;
+  int last_;
+  int first_ = 0;  // record number of block_[0]
+  std::vector<PaycheckRecord> block_;
+};
+
+}  // namespace kevo

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "data/payroll_data.h"
+#include "reports/report_context.h"
+
+namespace kevo {
+
+// The Payroll Checks of the print run, on the printer: asks for the first
+// check number, numbers the period's checks on from it and writes the
+// numbers into the paycheck file (one journalled change, before the first
+// check is printed, so a printed check always carries its stored number),
+// then prints each check whose employee exists on a page of its own and
+// ends the document. A check of no employee is numbered but not printed and
+// does not use a number up. With plainPaperFollows, the user is told to
+// change to plain paper afterwards.
+//
+// Cancel at the question, the Abort button, or numbers that cannot be
+// stored set context.AbortPrinting. context.CurrentEmployee is left at the
+// employee of the last check. An empty period prints and asks nothing.
+void PrintChecks(ReportContext& context, PayrollData& payroll, const std::string& memo, bool plainPaperFollows);
+
+}  // namespace kevo

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "data/payroll_data.h"
+
+namespace kevo {
+
+// What the reports see of the client's data, read only: the employee table,
+// the paycheck index and records, the configuration. Numbers run from 1 as
+// in the files. A record that cannot be read throws ReportError.
+class ReportData {
+ public:
+  explicit ReportData(const PayrollData& data) : data_(data) {}
+
+  int EmployeeCount() const { return data_.EmployeeCount(); }
+  const EmployeeRecord& Employee(int e) const;  // 1..EmployeeCount
+  int PaycheckCount() const { return data_.PaycheckCount(); }
+  // Entry k of the paycheck index; entry 0, or one past the table, holds
+  // zeros (a check date of day 0).
+  const PaycheckIndexEntry& Index(int k) const;
+  // Calendar quarter 0..3 of the check date of record k.
+  int QuarterOf(int k) const;
+  PaycheckRecord ReadCheck(int k) const;
+  // Records first..first + count - 1 in one read, for long loops.
+  std::vector<PaycheckRecord> ReadChecks(int first, int count) const;
+  const ConfigRecord& Config() const { return data_.Config; }
+
+  // The first employee 1..EmployeeCount with this Social Security number, 0
+  // when none has it.
+  int FirstEmployeeWithSsn(std::int32_t ssn) const;
+
+ private:
+  const PayrollData& data_;
+  mutable bool indexed_ = false;
+  mutable std::unordered_map<std::int32_t, int> firstBySsn_;
+};
+
+}  // namespace kevo

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "money/currency.h"
+#include "platform/file_io.h"
+#include "platform/printer.h"
+#include "platform/status.h"
+#include "reports/printer_offsets.h"
+
+namespace kevo {
+
+// Twips per character column of the screen file: text placed at x twips
+// starts at column x / 105, so the usual printed width of 11400 twips is
+// about 108 columns.
+constexpr int TwipsPerColumn = 105;
+constexpr int kPrintedWidth = 11400;
+constexpr int kScreenRuleLength = 108;
+// Pre-printed forms are laid out on a grid of six lines per inch.
+constexpr int kFormLineTwips = 240;
+// The page height the screen file pretends to have: its vertical position
+// never advances, so no page break is ever due there.
+constexpr int kScreenPageHeight = 15120;
+
+// An amount as the reports print it: "###0.00;(###0.00)" (12.5 gives 12.50,
+// -3 gives (3.00)), or ">>>>>>>>>" when its size is above 99999999.99.
+std::string ReportAmountText(Currency amount);
+
+// The line table of the screen file: LineStarts[i] is the 1-based byte
+// position at which line i (from 0) starts. The viewer reads the lines it
+// shows through it, never the whole file.
+struct ScreenLines {
+  std::vector<std::int64_t> LineStarts;
+  int ScreenLineCount = 0;
+};
+
+// The output layer every report and the check layout write to. Positions are
+// twips from the left end of the printable area. One report text serves both
+// destinations: on the printer the text stands at its twips; in the screen
+// file it becomes character columns, one report line per file line.
+//
+// Texts are UTF-8; the screen file holds them as Windows-1252 bytes. A
+// printer or file failure throws ReportError.
+class ReportOutput {
+ public:
+  // To the printer; printerFont is the position of the font in the printer's
+  // font list (Config.PrinterFont).
+  ReportOutput(Printer& printer, int printerFont, PrinterOffsetState offsets);
+  // To the screen file at screenPath ("Temp.Txt" of the data directory).
+  ReportOutput(std::string screenPath, PrinterOffsetState offsets, FileIo& io = FileIo::System());
+  ~ReportOutput();
+  ReportOutput(const ReportOutput&) = delete;
+  ReportOutput& operator=(const ReportOutput&) = delete;
+
+  bool ToPrinter() const { return printer_ != nullptr; }
+  const PrinterOffsetState& Offsets() const { return offsets_; }
+
+  // Printer: the printer font at `size` points, bold and italic off.
+  // Screen: creates the screen file anew, with an empty line table. A file
+  // that cannot be made gives the message the user is shown: "Error opening
+  // TEMP.TXT file. " with the error number and text.
+  Status BeginOutput(double size);
+
+  // Places text at x on the current line without ending it. In the screen
+  // file text that would overlap earlier text cuts it off, one blank
+  // between.
+  void PrintAt(int x, const std::string& utf8);
+  // An amount (ReportAmountText) with its decimal point at x.
+  void PrintAmount(int x, Currency amount);
+  void EndLine();
+  // Line n (from 1) of a pre-printed form: (n - 1) x 240 - PrinterOffsetY on
+  // the printer; in the screen file, line ends up to line n (8 and 9 start
+  // the count of a form page at the current screen line).
+  void GoToLine(int n);
+  // A rule of "=" across the printed width, ended, and an empty line.
+  void PrintRule();
+
+  // Text whose right end is at rightEnd.
+  void PrintRightAt(int rightEnd, const std::string& utf8);
+  // Printer: the text's width in the current font. Screen: 105 twips a
+  // character.
+  int TextWidth(const std::string& utf8);
+  // Printer: the same font at another size. Screen: nothing.
+  void SetFontSize(double size);
+
+  // Page geometry and pages, for page breaks and page-only text. They act
+  // on the printer only: in the screen file the vertical position stays 0,
+  // the page height is kScreenPageHeight, the page number stays 1 and a new
+  // page or a vertical move does nothing.
+  int CurrentY();
+  void SetCurrentY(int twips);
+  int PageHeight();
+  int PageNumber();
+  void NewPage();
+  // Printer: the document is printed (EndDocument) or thrown away
+  // (CancelDocument); the next output starts a new one. Screen: nothing.
+  void EndDocument();
+  void CancelDocument();
+  // Printer: names the documents that follow (each report is a document of
+  // its own). Screen: nothing.
+  void SetJobName(const std::string& name);
+
+  // Screen file: writes what is still buffered and closes it. The line
+  // table stays.
+  Status CloseScreenFile();
+  const ScreenLines& Lines() const { return lines_; }
+  // The screen line being built, Windows-1252 bytes.
+  const std::string& ScreenLine() const { return screenLine_; }
+  int CurrentLine() const { return currentLine_; }
+
+ private:
+  void Check(bool ok);
+  void Write(const std::string& bytes);
+  void FlushBuffer();
+
+  Printer* printer_ = nullptr;
+  int printerFont_ = 0;
+  std::string fontName_;
+  PrinterOffsetState offsets_;
+
+  std::string screenPath_;
+  FileIo* io_ = nullptr;
+  int fd_ = -1;
+  std::int64_t written_ = 0;  // bytes handed to the file so far
+  std::string buffer_;
+  std::string screenLine_;
+  ScreenLines lines_;
+  int currentLine_ = 0;
+};
+
+}  // namespace kevo

@@ -1,0 +1,174 @@
+#include "reports/tax_liability.h"
+
+#include <cstdio>
+
+#include "money/money_text.h"
+#include "payroll/federal_tables.h"
+#include "reports/report_columns.h"
+
+namespace kevo {
+
+namespace {
+
+// Deduction types the Form 941 lines look for.
+constexpr int kRetirementType = 7;
+constexpr int kTipsType = 6;
+constexpr int kAdvanceEicType = 10;
+
+// Limits below this cap a ledger tax's wages; a limit above 999999 prints
+// as "None".
+constexpr float kCappingLimit = 1000000.0f;
+constexpr float kPrintedLimit = 999999.0f;
+
+constexpr int kLimitX = 1200;
+constexpr int kNoneX = 1320;
+constexpr int kRateX = 2400;
+constexpr int kWagesX = 3480;
+constexpr int kTaxX = 4560;
+constexpr int kFormTextX = 6600;
+constexpr int kFormWagesX = 8880;
+constexpr int kFormRateX = 9360;
+constexpr int kFormAmountX = 11040;
+
+const Currency kWageBase = Currency::FromFloat(kSocialSecurityWageBase);
+
+// Wages up to a yearly limit: the part of the quarter's wages that lies
+// above it is not taxable.
+Currency CappedWages(Currency quarterGross, Currency yearGross, Currency limit) {
+  Currency w = quarterGross;
+  if (yearGross > limit) w = w + limit - yearGross;
+  return w < Currency() ? Currency() : w;
+}
+
+// A tax at a Single rate: the product in floating point, converted to money
+// and rounded to the cent.
+Currency TaxAt(Currency wages, float rate) { return RoundCents(Currency::FromFloat(wages.ToFloat() * rate)); }
+
+// "##.#%" of a rate: 0.124 gives 12.4%.
+std::string PercentText(float rate) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.1f%%", static_cast<double>(rate * 100.0f));
+  return buf;
+}
+
+// The sum of the quarter's columns whose deduction has the type.
+Currency QuarterOfType(const ConfigRecord& config, const MoneyColumns& quarter, int type) {
+  Currency sum;
+  for (std::size_t j = 0; j < 4; ++j)
+    if (config.DeductionType[j] == type) sum += quarter[4 + j];
+  return sum;
+}
+
+void FormLine(ReportOutput& out, const std::string& text, Currency amount) {
+  out.PrintAt(kFormTextX, text);
+  out.PrintAmount(kFormAmountX, amount);
+}
+
+}  // namespace
+
+void AddTaxableWages(TaxableWages& sums, const EmployeeRecord& employee, Currency quarterGross, Currency yearGross,
+                     const ConfigRecord& config) {
+  if (employee.FicaExempt == 0) {
+    sums.SSWages += CappedWages(quarterGross, yearGross, kWageBase);
+    sums.MedicareWages += quarterGross;
+  }
+  for (std::size_t t = 0; t < 4; ++t) {
+    const float limit = config.LedgerTaxLimit[t];
+    sums.TaxWages[t] +=
+        limit < kCappingLimit ? CappedWages(quarterGross, yearGross, Currency::FromFloat(limit)) : quarterGross;
+  }
+}
+
+void PrintTaxLiability(ReportOutput& out, const ConfigRecord& config, const TaxableWages& wages,
+                       const MoneyColumns& quarter) {
+  // Social Security and Medicare withheld, doubled for the employer's share.
+  const Currency withheld = quarter[2] * 2 + quarter[3] * 2;
+  const float bothShares = 2 * kSocialSecurityRate;
+  const float bothMedicare = 2 * kMedicareRate;
+
+  out.EndLine();
+  out.PrintAt(0, "Quarterly Tax Liability to Date:");
+  out.EndLine();
+  out.PrintAt(0, "Tax Name");
+  out.PrintAt(1320, "Limit");
+  out.PrintAt(2280, "Rate");
+  out.PrintAt(3120, "Wages");
+  out.PrintAt(4320, "Tax");
+  out.PrintAt(7680, "Form 941:");
+  out.EndLine();
+
+  out.PrintAt(0, "Soc Sec");
+  out.PrintAt(kLimitX, SignedText(kSocialSecurityWageBase));
+  out.PrintAmount(kRateX, Currency::FromFloat(kSocialSecurityRate * 100));
+  out.PrintAmount(kWagesX, wages.SSWages);
+  out.PrintAmount(kTaxX, TaxAt(wages.SSWages, kSocialSecurityRate));
+  FormLine(out, "2   Total wages & tips", quarter[0] - QuarterOfType(config, quarter, kRetirementType));
+  out.EndLine();
+
+  out.PrintAt(0, "Medicare");
+  out.PrintAt(kNoneX, "None");
+  out.PrintAmount(kRateX, Currency::FromFloat(kMedicareRate * 100));
+  out.PrintAmount(kWagesX, wages.MedicareWages);
+  out.PrintAmount(kTaxX, TaxAt(wages.MedicareWages, kMedicareRate));
+  FormLine(out, "3,5 Income tax withheld", quarter[1]);
+  out.EndLine();
+
+  const Currency tips = QuarterOfType(config, quarter, kTipsType);
+  const Currency line6a = TaxAt(wages.SSWages - tips, bothShares);
+  const Currency line6b = TaxAt(tips, bothShares);
+  const Currency line7 = TaxAt(wages.MedicareWages, bothMedicare);
+  for (std::size_t t = 0; t < 4; ++t) {
+    const float limit = config.LedgerTaxLimit[t];
+    const float percent = config.LedgerTaxPercent[t];
+    out.PrintAt(0, config.LedgerTaxName[t].Utf8());
+    if (limit > kPrintedLimit) {
+      out.PrintAt(kNoneX, "None");
+    } else {
+      out.PrintAt(kLimitX, SignedText(limit));
+    }
+    out.PrintAmount(kRateX, Currency::FromFloat(percent));
+    out.PrintAmount(kWagesX, wages.TaxWages[t]);
+    out.PrintAmount(kTaxX, RoundCents(Currency::FromFloat(wages.TaxWages[t].ToFloat() * percent / 100)));
+    switch (t) {
+      case 0:
+        out.PrintAt(kFormTextX, "6a  SS wages");
+        out.PrintAmount(kFormWagesX, wages.SSWages - tips);
+        out.PrintAt(kFormRateX, "X " + PercentText(bothShares));
+        out.PrintAmount(kFormAmountX, line6a);
+        break;
+      case 1:
+        out.PrintAt(kFormTextX, "6b  SS tips");
+        out.PrintAmount(kFormWagesX, tips);
+        out.PrintAt(kFormRateX, "X " + PercentText(bothShares));
+        out.PrintAmount(kFormAmountX, line6b);
+        break;
+      case 2:
+        out.PrintAt(kFormTextX, "7   Medicare");
+        out.PrintAmount(kFormWagesX, wages.MedicareWages);
+        out.PrintAt(kFormRateX, "X  " + PercentText(bothMedicare));
+        out.PrintAmount(kFormAmountX, line7);
+        break;
+      default:
+        FormLine(out, "8   Total SS & Medicare", line6a + line6b + line7);
+        break;
+    }
+    out.EndLine();
+  }
+
+  FormLine(out, "9   Fractions of Cents", withheld - line6a - line6b - line7);
+  out.EndLine();
+  FormLine(out, "10  Adjusted total", withheld);
+  out.EndLine();
+  FormLine(out, "11  Total taxes", withheld + quarter[1]);
+  out.EndLine();
+  // Advance EIC is stored as a negative deduction; the last such column counts.
+  Currency eic;
+  for (std::size_t j = 0; j < 4; ++j)
+    if (config.DeductionType[j] == kAdvanceEicType) eic = quarter[4 + j];
+  FormLine(out, "12  EIC payments", -eic);
+  out.EndLine();
+  FormLine(out, "13  Net taxes", eic + withheld + quarter[1]);
+  out.EndLine();
+}
+
+}  // namespace kevo

@@ -1,0 +1,362 @@
+#include "ui/reports/report_frm.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+#include "money/day_number.h"
+#include "platform/clock.h"
+#include "platform/help.h"
+#include "platform/qt/qt_printer.h"
+#include "reports/report_selection.h"
+#include "ui/common/dialog_service.h"
+#include "ui/common/help_context.h"
+#include "ui/common/pointer.h"
+#include "ui/common/window_look.h"
+#include "ui/common/working_window.h"
+#include "ui/common/session.h"
+#include "ui/common/twips.h"
+#include "ui/dialogs/design_font.h"
+#include "ui/dialogs/show_calculator.h"
+#include "ui/reports/report_layout.h"
+#include "ui/reports/report_run_host.h"
+#include "ui/reports/view_frm.h"
+
+namespace kevo::ui {
+
+namespace {
+
+QRect Rect(const rpt::Place& p) { return PxRect(p.left, p.top, p.width, p.height); }
+
+constexpr const char* kMemoPrompt = "Enter a memo to appear on ALL check stubs.\n\n(30 characters max.)";
+constexpr int kMemoLength = 30;
+
+QString ShortDateText(DayNumber day) { return QString::fromStdString(FormatShortDate(day)); }
+
+}  // namespace
+
+ReportFrm::ReportFrm(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
+  setObjectName(QStringLiteral("ReportFrm"));
+  setWindowTitle(tr("Report Printing"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setFont(DesignFont(QStringLiteral("Arial"), 9.75, true));
+  SetBackground(this, LightGray());
+  // Greyed captions stay readable on the grey background.
+  QPalette pal = palette();
+  pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x70, 0x70, 0x70));
+  pal.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x70, 0x70, 0x70));
+  setPalette(pal);
+  SetHelpContext(this, rpt::kHelpContext);
+  SetChildGeometry(this, rpt::kLeft, 0, rpt::kWidth, rpt::kHeight);
+  frame_ = new WorkingWindowFrame(session_, this, ShowCalculator);
+  Build();
+  // load: the offsets are measured again at the next print.
+  session_.printerOffsets.PrinterOffsetX = 0;
+}
+
+ReportFrm::~ReportFrm() = default;
+
+void ReportFrm::Build() {
+  frame1_ = new QGroupBox(tr("Select Reports"), this);
+  frame1_->setObjectName(QStringLiteral("Frame1"));
+  frame1_->setGeometry(Rect(rpt::kFrame1));
+  const QFont starFont = DesignFont(QStringLiteral("MS Sans Serif"), 8.25, false);
+
+  for (int i = 0; i < 8; ++i) {
+    QWidget* owner = i < 7 ? static_cast<QWidget*>(frame1_) : this;
+    auto* label = new QLabel(QString::fromLatin1(rpt::kBoxCaptions[static_cast<std::size_t>(i)]), owner);
+    label->setObjectName(QStringLiteral("Label_%1").arg(i));
+    auto* box = new QCheckBox(owner);
+    box->setObjectName(QStringLiteral("Check1_%1").arg(i));
+    if (i < 7) {
+      const int top = rpt::kBoxTops[static_cast<std::size_t>(i)];
+      label->setGeometry(PxRect(rpt::kBoxLeft, top, rpt::kReportLabelWidth, rpt::kLabelHeight));
+      box->setGeometry(PxRect(rpt::kBoxLeft, top, rpt::kBoxSize + 60, rpt::kBoxSize + 60));
+    } else {
+      label->setGeometry(Rect(rpt::kPrintToScreenLabel));
+      box->setGeometry(PxRect(rpt::kPrintToScreenBox.left, rpt::kPrintToScreenBox.top, rpt::kBoxSize + 60,
+                              rpt::kBoxSize + 60));
+    }
+    box->raise();  // over the blank start of its caption
+    SetHelpContext(box, rpt::kBoxHelp[static_cast<std::size_t>(i)]);
+    label->installEventFilter(this);
+    check1_[static_cast<std::size_t>(i)] = box;
+    label_[static_cast<std::size_t>(i)] = label;
+    connect(box, &QCheckBox::toggled, this, [this, i] { BoxToggled(i); });
+    // A report whose layout is not built yet cannot be ticked; the layouts
+    // come with the reports.
+    if (i < 7 && !ReportAvailable(static_cast<ReportNumber>(i))) {
+      box->setEnabled(false);
+      label->setEnabled(false);
+      label->setToolTip(tr("This report is not available yet."));
+    }
+  }
+  for (std::size_t i = 0; i < 4; ++i) {
+    auto* star = new QLabel(i == 0 ? tr("* Can be printed by State") : QStringLiteral("* "), frame1_);
+    star->setObjectName(QStringLiteral("StarLbl_%1").arg(i));
+    star->setGeometry(Rect(rpt::kStars[i]));
+    if (i == 0) star->setFont(starFont);
+    star->hide();
+    stars_[i] = star;
+  }
+
+  periodCbo_ = FramedCombo(tr("Report for:"), "Frame2", rpt::kFrame2, "PeriodCbo", rpt::kPeriodCbo, rpt::kPeriodHelp);
+  connect(periodCbo_, &QComboBox::activated, this, frame_->Guarded([this] { FillEndingDates(); }));
+  endingCbo_ =
+      FramedCombo(tr("Period Ending:"), "Frame3", rpt::kFrame3, "EndingCbo", rpt::kEndingCbo, rpt::kEndingHelp);
+  connect(endingCbo_, &QComboBox::activated, this, [this] { cache_.TotalsValid = false; });
+
+  stateLbl_ = new QLabel(tr("For State of:"), this);
+  stateLbl_->setObjectName(QStringLiteral("Statelbl"));
+  stateLbl_->setGeometry(Rect(rpt::kStateLbl));
+  stateLbl_->hide();
+  stateCbo_ = new QComboBox(this);
+  stateCbo_->setObjectName(QStringLiteral("StateCbo"));
+  stateCbo_->setGeometry(Rect(rpt::kStateCbo));
+  SetHelpContext(stateCbo_, rpt::kHelpContext);
+  stateCbo_->hide();
+
+  label1_ = new QLabel(this);
+  label1_->setObjectName(QStringLiteral("Label1"));
+  label1_->setGeometry(Rect(rpt::kLabel1));
+  combo1_ = new QComboBox(this);
+  combo1_->setObjectName(QStringLiteral("Combo1"));
+  combo1_->setGeometry(Rect(rpt::kCombo1));
+  SetHelpContext(combo1_, rpt::kHistoryHelp);
+  combo1_->hide();
+
+  std::array<QPushButton**, 5> buttons = {&cmdPrint_, &cmdCancel_, &cmdCPnl_, &cmdMemo_, &cmdHelp_};
+  for (std::size_t i = 0; i < rpt::kButtons.size(); ++i) {
+    const rpt::ButtonLayout& item = rpt::kButtons[i];
+    auto* button = new QPushButton(tr(item.caption), this);
+    button->setObjectName(QLatin1String(item.name));
+    button->setGeometry(Rect(item.place));
+    if (item.helpContext != 0) SetHelpContext(button, item.helpContext);
+    *buttons[i] = button;
+  }
+  // Enter presses the focused button, anywhere else Start Printing.
+  frame_->SetDefaultButton(cmdPrint_);
+  frame_->OnClick(cmdPrint_, [this] { CmdPrintClick(); });
+  frame_->OnClick(cmdCancel_, [this] { CmdCancelClick(); });
+  frame_->OnClick(cmdCPnl_, [this] { CmdCPnlClick(); });
+  frame_->OnClick(cmdMemo_, [this] { CmdMemoClick(); });
+  frame_->OnClick(cmdHelp_, [this] { CmdHelpClick(); });
+
+  for (const char* name : rpt::kPeriodNames) periodCbo_->addItem(QString::fromLatin1(name));
+
+  // The tab order: the boxes, Print to Screen, the period, the ending date,
+  // the state, the employee, the buttons.
+  int tab = 0;
+  for (QCheckBox* box : check1_) frame_->AddTabStop(tab++, box);
+  for (QWidget* w : std::initializer_list<QWidget*>{periodCbo_, endingCbo_, stateCbo_, combo1_, cmdPrint_, cmdCancel_,
+                                                    cmdCPnl_, cmdMemo_, cmdHelp_})
+    frame_->AddTabStop(tab++, w);
+}
+
+// A drop-down list in a frame of its own; both carry the list's help topic.
+QComboBox* ReportFrm::FramedCombo(const QString& caption, const char* frameName, const rpt::Place& frame,
+                                  const char* comboName, const rpt::Place& place, int helpContext) {
+  auto* box = new QGroupBox(caption, this);
+  box->setObjectName(QLatin1String(frameName));
+  box->setGeometry(Rect(frame));
+  SetHelpContext(box, helpContext);
+  auto* combo = new QComboBox(box);
+  combo->setObjectName(QLatin1String(comboName));
+  combo->setGeometry(Rect(place));
+  SetHelpContext(combo, helpContext);
+  return combo;
+}
+
+void ReportFrm::closeEvent(QCloseEvent* event) {
+  // The run on the stack needs the window: closing asks it to stop first.
+  if (Printing()) {
+    host_->RequestAbort();
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
+}
+
+void ReportFrm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!activated_) {
+    activated_ = true;
+    frame_->Run([this] { Activate(); });
+  }
+}
+
+void ReportFrm::Activate() {
+  const PayrollData& payroll = session_.data;
+  const ReportData view(payroll);
+  periodCbo_->setCurrentIndex(0);
+  endingCbo_->clear();
+  endingCbo_->addItem(ShortDateText(view.Index(payroll.PaycheckCount()).CheckDate),
+                      view.Index(payroll.PaycheckCount()).CheckDate);
+  endingCbo_->setCurrentIndex(0);
+  for (int i = 0; i < 7; ++i) check1_[static_cast<std::size_t>(i)]->setChecked(false);
+  stateCbo_->clear();
+  for (const std::string& code : StateChoices(view)) stateCbo_->addItem(QString::fromStdString(code));
+  stateCbo_->setCurrentIndex(0);
+  const bool stars = StarsShown(stateCbo_->count());
+  for (QLabel* star : stars_) star->setVisible(stars);
+  periodCbo_->setCurrentIndex(0);
+  FillEndingDates();
+}
+
+int ReportFrm::StateEntries() const { return stateCbo_->count(); }
+
+void ReportFrm::BoxToggled(int i) {
+  if (cmdPrint_->isEnabled()) cmdPrint_->setFocus();
+  std::array<bool, kReportCount> ticked{};
+  for (int k = 0; k < kReportCount; ++k) ticked[static_cast<std::size_t>(k)] = check1_[static_cast<std::size_t>(k)]->isChecked();
+  const bool state = StateChoiceShown(StateEntries(), ticked);
+  stateLbl_->setVisible(state);
+  stateCbo_->setVisible(state);
+  if (i != kEmployeeHistory) return;
+  if (check1_[kEmployeeHistory]->isChecked()) {
+    const PayrollData& payroll = session_.data;
+    combo1_->clear();
+    for (int e = 1; e <= payroll.EmployeeCount(); ++e)
+      combo1_->addItem(QString::fromStdString(payroll.EmployeeTable(e).Name.Utf8()));
+    combo1_->setCurrentIndex(HistoryEmployee(payroll.CurrentEmployee, payroll.EmployeeCount()) - 1);
+    combo1_->show();
+  } else {
+    combo1_->hide();
+    combo1_->clear();
+  }
+}
+
+void ReportFrm::FillEndingDates() {
+  const Hourglass hourglass;
+  cache_.TotalsValid = false;
+  const QString old = endingCbo_->currentText();
+  endingCbo_->clear();
+  const ReportData view(session_.data);
+  const std::vector<DayNumber> dates =
+      EndingDates(view, static_cast<PeriodKind>(std::max(0, periodCbo_->currentIndex())));
+  for (DayNumber d : dates) endingCbo_->addItem(ShortDateText(d), d);
+  const int selected = EndingSelection(dates, old.toStdString());
+  if (selected >= 0) {
+    endingCbo_->setCurrentIndex(selected);
+  } else {
+    const CivilDate today = session_.clock ? session_.clock->Today() : Clock::System().Today();
+    const DayNumber day = DayFromDate(today);
+    endingCbo_->addItem(ShortDateText(day), day);
+    endingCbo_->setCurrentIndex(0);
+  }
+}
+
+bool ReportFrm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease) {
+    for (std::size_t i = 0; i < label_.size(); ++i) {
+      if (watched == label_[i] && check1_[i]->isEnabled()) {
+        frame_->Run([this, i] { check1_[i]->setChecked(!check1_[i]->isChecked()); });
+        return true;
+      }
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+PrintRequest ReportFrm::Request() const {
+  PrintRequest r;
+  for (int k = 0; k < kReportCount; ++k)
+    r.ticked[static_cast<std::size_t>(k)] = check1_[static_cast<std::size_t>(k)]->isChecked();
+  r.toScreen = check1_[7]->isChecked();
+  if (periodCbo_->currentIndex() >= 0) r.period = static_cast<PeriodKind>(periodCbo_->currentIndex());
+  r.ending = endingCbo_->currentData().toInt();
+  r.choices.State = stateCbo_->currentText().toStdString();
+  if (r.choices.State.empty()) r.choices.State = ReportChoices::kAllStates;
+  r.choices.StateEntries = StateEntries();
+  r.choices.HistoryEmployee = combo1_->currentIndex() + 1;
+  r.memo = session_.CheckMemo;
+  return r;
+}
+
+void ReportFrm::SetPrinting(bool on) {
+  frame1_->setEnabled(!on);
+  cmdCancel_->setText(on ? tr("&Abort") : tr("&Cancel"));
+  cmdCancel_->repaint();
+  for (QWidget* w : std::initializer_list<QWidget*>{cmdPrint_, cmdHelp_, cmdCPnl_, cmdMemo_, periodCbo_, endingCbo_})
+    w->setEnabled(!on);
+  check1_[7]->setEnabled(!on);
+  label_[7]->setEnabled(!on);
+  if (on) cmdCancel_->setFocus();
+}
+
+void ReportFrm::CmdPrintClick() {
+  if (Printing()) return;
+  PrintRunResult result;
+  {
+    // 1: Busy and the hourglass until the window is idle again (12).
+    const BusyGuard busy(session_);
+    const Hourglass hourglass;
+    const PrintRequest request = Request();
+    ReportRunHost host(session_, label1_, [] { ViewFrm::CloseAll(); });
+    host_ = &host;
+    // 4: during the run only Abort stays enabled.
+    SetPrinting(true);
+    const bool ran = frame_->Run([&] {
+      result = RunPrint(session_.data, *session_.printer, session_.printerOffsets, request, cache_, host);
+    });
+    if (!ran) {
+      result.aborted = true;
+      result.showViewer = false;
+    }
+    host_ = nullptr;
+    // 12.
+    label1_->clear();
+    SetPrinting(false);
+    stateLbl_->hide();
+    for (QCheckBox* box : check1_) box->setChecked(false);
+    LetEventsRun();
+  }
+  // 13.
+  if (result.showViewer) ShowViewer(result);
+}
+
+void ReportFrm::ShowViewer(PrintRunResult& result) {
+  auto* viewer = new ViewFrm(session_, window());
+  // The line table moves over: opening costs the same for any length.
+  if (!viewer->Open(QString::fromStdString(result.screenPath), std::move(result.lines))) {
+    delete viewer;
+    return;
+  }
+  viewer->show();
+  viewer->activateWindow();
+}
+
+void ReportFrm::CmdCancelClick() {
+  if (Printing()) {
+    host_->RequestAbort();
+    return;
+  }
+  auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+  if (sub != nullptr)
+    sub->close();
+  else
+    close();
+}
+
+void ReportFrm::CmdCPnlClick() {
+  session_.printerOffsets.PrinterOffsetX = 0;
+  if (auto* printer = dynamic_cast<QtPrinter*>(session_.printer)) printer->Setup(this);
+}
+
+void ReportFrm::CmdMemoClick() {
+  session_.CheckMemo = session_.dialogs->InputText(tr(kMemoPrompt), QString::fromStdString(session_.CheckMemo), kMemoLength)
+                           .toStdString();
+}
+
+void ReportFrm::CmdHelpClick() {
+  if (session_.help != nullptr) session_.help->ShowTopic(session_.helpFile.toStdString(), rpt::kHelpContext);
+}
+
+QWidget* MakeReportWindow(Session& session) { return new ReportFrm(session); }
+
+}  // namespace kevo::ui

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "reports/layout_fixture.h"
+#include "reports/report_states.h"
+#include "support/cli_run.h"
+
+namespace kevo::testing {
+namespace {
+
+// Baker, a former employee, on his line of the employee listing.
+const std::string kBakerListed = "BAKER, BOB" + std::string(18, ' ') + "222-33-4444";
+
+// kevo-cli report against the screen file the report window's print run
+// writes into the data directory for the same choice.
+class ReportCli : public LayoutTest {
+ protected:
+  void SetUp() override {
+    LayoutTest::SetUp();
+    ::setenv("LC_ALL", "C", 1);  // the short dates of this test process
+  }
+
+  // The window's run: the state list as the window fills it, "Include
+  // ex-employees?" answered as given.
+  std::string WindowScreen(ReportRequest r, bool includeFormer, PrinterOffsetState offsets = {}) {
+    r.Choices.StateEntries = static_cast<int>(ReportStates(ReportData(payroll)).size());
+    host.answers = {includeFormer ? "YES" : "NO"};
+    return Screen(r, offsets).screen;
+  }
+
+  std::string AllReports() const {
+    return " --report employees --report history --report quarterly --report liability --report ledger"
+           " --report check-listing";
+  }
+  ReportRequest AllTicked(PeriodKind kind, DayNumber ending) const {
+    return Request({kPayrollCheckListing, kPayrollLedger, kFederalLiability, kQuarterlyListing, kEmployeeListing,
+                    kEmployeeHistory},
+                   kind, ending);
+  }
+};
+
+TEST_F(ReportCli, EveryReportWithAStateAndAnEmployeeAsTheWindowWritesThem) {
+  ReportRequest r = AllTicked(PeriodKind::kQuarter, Day(5, 15));
+  r.Choices.State = "NY";
+  r.Choices.HistoryEmployee = 3;
+  const std::string window = WindowScreen(r, true);
+  ASSERT_GT(window.size(), 10000u);
+
+  const test::CliRun run = test::Cli("report " + dir.path() + AllReports() +
+                                     " --period quarter --ending 1995-05-15 --state NY --employee 333-44-5555"
+                                     " --include-ex");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, window);
+  EXPECT_NE(run.out.find(kBakerListed), std::string::npos);
+
+  const std::string file = dir.File("out.txt");
+  const test::CliRun toFile = test::Cli("report " + dir.path() + AllReports() +
+                                        " --period quarter --ending 1995-05-15 --state NY --employee 333445555"
+                                        " --include-ex --out " + file);
+  ASSERT_EQ(toFile.status, 0) << toFile.err;
+  EXPECT_EQ(toFile.out, "");
+  EXPECT_EQ(FileText(file), window);
+}
+
+TEST_F(ReportCli, DefaultsAreTheWindowsAfterLoading) {
+  // "* ALL", the first employee's history, former employees left out; the
+  // printer offsets of the figures on the forms as given.
+  const std::string window = WindowScreen(AllTicked(PeriodKind::kMonth, Day(5, 31)), false, {360, 360});
+  const test::CliRun run =
+      test::Cli("report " + dir.path() + AllReports() + " --period month --ending 1995-05-31 --offsets 360,360");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, window);
+  EXPECT_EQ(run.out.find(kBakerListed), std::string::npos);  // not in the employee listing
+  // The figures of the forms moved three columns left of where they stand
+  // without offsets.
+  EXPECT_NE(run.out.find("\r\n" + std::string(23, ' ') + "Quarterly Liability by PayDate"), std::string::npos);
+}
+
+TEST_F(ReportCli, OneReportAsItsGolden) {
+  const test::CliRun run = test::Cli("report " + dir.path() + " --report ledger --period quarter --ending 1995-05-15");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, Golden("ledger_quarter.expected"));
+}
+
+TEST_F(ReportCli, ABadChoiceExitsTwoWithOneLineNamingIt) {
+  const std::string base = "report " + dir.path();
+  const std::string ok = " --report ledger --period quarter --ending 1995-05-15";
+  struct Case {
+    std::string args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {" --report payroll" + ok.substr(16), "unknown report 'payroll'"},
+      {" --period quarter --ending 1995-05-15", "--report is required"},
+      {" --report ledger --period week --ending 1995-05-15", "unknown period 'week'"},
+      {" --report ledger --ending 1995-05-15", "--period is required"},
+      {" --report ledger --period quarter --ending 1995-02-30", "bad ending date '1995-02-30'"},
+      {" --report ledger --period quarter", "--ending is required"},
+      {ok + " --state TX", "no state 'TX' in the state list (* ALL, NY, PA)"},
+      {ok + " --employee 12", "bad Social Security number '12'"},
+      {ok + " --employee 999-99-9999", "no employee with Social Security number 999-99-9999"},
+      {ok + " --offsets 360", "bad printer offsets '360'"},
+      {ok + " --colour", "--colour needs a value"},
+      {ok + " --colour red", "unknown option --colour"},
+      {ok + " --out " + dir.File("KEVO.PRC"), dir.File("KEVO.PRC") + " is a data file of " + dir.path()},
+  };
+  for (const Case& c : cases) {
+    const test::CliRun run = test::Cli(base + c.args);
+    EXPECT_EQ(run.status, 2) << c.args;
+    EXPECT_EQ(run.out, "") << c.args;
+    EXPECT_EQ(run.err.rfind("kevo-cli report: " + c.message, 0), 0u) << c.args << "\n" << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.args;
+  }
+  EXPECT_EQ(test::ReadBytes(dir.File("KEVO.PRC")).size(), 9 * PaycheckRecord::kSize);  // untouched
+}
+
+TEST_F(ReportCli, DataInUseAndAnUnwritableOutput) {
+  ASSERT_TRUE(payroll.PaycheckFile.Close().ok());
+  {
+    PayrollData holder = test::DataIn(dir);
+    ASSERT_TRUE(LoadData(holder).ok());  // the window program holds the data
+    const test::CliRun run =
+        test::Cli("report " + dir.path() + " --report ledger --period quarter --ending 1995-05-15");
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.err, "Data already in use.\n");
+    EXPECT_EQ(run.out, "");
+  }
+  const test::CliRun run = test::Cli("report " + dir.path() +
+                                     " --report ledger --period quarter --ending 1995-05-15 --out " +
+                                     dir.File("no/such/dir/out.txt"));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("cannot write"), std::string::npos) << run.err;
+  // Standard output closed: the text cannot be written.
+  const test::CliRun closed =
+      test::Cli("report " + dir.path() + " --report ledger --period quarter --ending 1995-05-15 >&-");
+  EXPECT_EQ(closed.status, 1);
+  EXPECT_NE(closed.err.find("Bad file descriptor"), std::string::npos) << closed.err;
+}
+
+}  // namespace
+}  // namespace kevo::testing

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "layout_fixture.h"
+#include "reports/tax_liability.h"
+
+namespace kevo::testing {
+namespace {
+
+using PayrollLedgerTest = LayoutTest;
+
+// The quarter up to May 15th: Adams passes the wage base (YG 62000, QG
+// 2000: 1200 Social Security wages), Baker is FICA-exempt, Cruz has 203.00
+// of tips and advance EIC, Diaz has no check but gets a block. FUTA is
+// capped at 7000 a year, SUTA and the unnamed tax have no limit, the last
+// one a limit of 0. Line 9 shows the two cents between what was withheld
+// and the tax on the quarter's wages.
+TEST_F(PayrollLedgerTest, AQuarterWithTheTaxLiabilityBlock) {
+  const RunOutcome o = Screen(Request({kPayrollLedger}, PeriodKind::kQuarter, Day(5, 15)));
+  EXPECT_EQ(o.screen, Golden("ledger_quarter.expected"));
+  EXPECT_TRUE(o.result.Failures.empty());
+  EXPECT_EQ(o.result.Period.FirstCheck, 3);
+  EXPECT_EQ(o.result.Period.LastCheck, 8);
+}
+
+TEST_F(PayrollLedgerTest, TheYearForOneStateBringsNothingForward) {
+  ReportRequest r = Request({kPayrollLedger}, PeriodKind::kYear, Day(5, 12));
+  r.Choices.State = "PA";
+  EXPECT_EQ(Screen(r).screen, Golden("ledger_year_state.expected"));
+}
+
+TEST(TaxableWages, CapsAtTheWageBaseAndTheLimits) {
+  ConfigRecord config;
+  config.LedgerTaxLimit = {7000.0f, ConfigRecord::kNoLimit, 999999.5f, 0.0f};
+  EmployeeRecord taxed;
+  EmployeeRecord exempt;
+  exempt.FicaExempt = 1;
+  struct Case {
+    const char* what;
+    const EmployeeRecord& employee;
+    std::int64_t quarter, year;  // gross in cents
+    std::int64_t ss, medicare;
+    std::array<std::int64_t, 4> taxes;
+  };
+  const Case cases[] = {
+      {"passes the base within the quarter", taxed, 500000, 6200000, 420000, 500000, {0, 500000, 500000, 0}},
+      {"above the base before the quarter", taxed, 300000, 6500000, 0, 300000, {0, 300000, 300000, 0}},
+      {"passes the FUTA limit within the quarter", taxed, 300000, 800000, 300000, 300000, {200000, 300000, 300000, 0}},
+      {"exempt: no Social Security or Medicare wages", exempt, 300000, 300000, 0, 0, {300000, 300000, 300000, 0}},
+  };
+  for (const Case& c : cases) {
+    TaxableWages sums;
+    AddTaxableWages(sums, c.employee, Cents(c.quarter), Cents(c.year), config);
+    EXPECT_EQ(sums.SSWages, Cents(c.ss)) << c.what;
+    EXPECT_EQ(sums.MedicareWages, Cents(c.medicare)) << c.what;
+    for (std::size_t t = 0; t < 4; ++t) EXPECT_EQ(sums.TaxWages[t], Cents(c.taxes[t])) << c.what << " tax " << t;
+  }
+}
+
+TEST(TaxLiability, NoTipsOrEicGiveZeroLinesAndARetirementPlanLowersLineTwo) {
+  ConfigRecord config;
+  config.DeductionType = {7, 0, 0, 0};  // Retiremnt
+  TaxableWages wages;
+  wages.SSWages = Cents(100000);
+  wages.MedicareWages = Cents(100000);
+  MoneyColumns quarter{};
+  quarter[0] = Cents(100000);
+  quarter[1] = Cents(10000);
+  quarter[2] = Cents(6200);
+  quarter[3] = Cents(1450);
+  quarter[4] = Cents(5000);
+  test::TempDir dir;
+  ReportOutput out(dir.File("Temp.Txt"), {});
+  ASSERT_TRUE(out.BeginOutput(10).ok());
+  PrintTaxLiability(out, config, wages, quarter);
+  ASSERT_TRUE(out.CloseScreenFile().ok());
+  const std::string text = FileText(dir.File("Temp.Txt"));
+  const auto lineWith = [&](const std::string& caption) {
+    const std::size_t at = text.find(caption);
+    EXPECT_NE(at, std::string::npos) << caption;
+    return at == std::string::npos ? std::string() : text.substr(at, text.find("\r\n", at) - at);
+  };
+  // 1000.00 gross less 50.00 of retirement plan.
+  EXPECT_EQ(lineWith("2   Total"), "2   Total wages & tips" + std::string(18, ' ') + "950.00");
+  // Line 6a is all of the Social Security wages, 6b nothing.
+  EXPECT_EQ(lineWith("6a"), "6a  SS wages      1000.00  X 12.4%      124.00");
+  EXPECT_EQ(lineWith("6b"), "6b  SS tips          0.00  X 12.4%        0.00");
+  EXPECT_EQ(lineWith("12  EIC"), "12  EIC payments" + std::string(26, ' ') + "0.00");
+  // Withheld 2 x 62.00 + 2 x 14.50 = 153.00 = 124.00 + 29.00: no fraction.
+  EXPECT_EQ(lineWith("9   Fr"), "9   Fractions of Cents" + std::string(20, ' ') + "0.00");
+  EXPECT_EQ(lineWith("13  Net"), "13  Net taxes" + std::string(27, ' ') + "253.00");
+  // The unnamed taxes without a limit configured (0) print a limit of 0.
+  EXPECT_NE(text.find("\r\n            0        0.00"), std::string::npos);
+}
+
+// On paper every page of the ledger carries its number beside the title,
+// and a page ends before an employee block with less than 1200 twips left
+// (or a check line with less than 720).
+TEST_F(PayrollLedgerTest, PagesCarryTheirNumberAndRepeatTheHeading) {
+  std::vector<EmployeeRecord> people;
+  for (int i = 0; i < 30; ++i) {
+    const std::string code = "E" + std::to_string(100 + i);
+    people.push_back(Person(code.c_str(), code.c_str(), 500000000 + i, "NY", 1));
+  }
+  test::WriteRecords(dir.File("KEVO.EMP"), people);
+  Load();
+  ASSERT_TRUE(Print(Request({kPayrollLedger}, PeriodKind::kQuarter, Day(5, 15))).Failures.empty());
+  ASSERT_EQ(printer.documents.size(), 1u);
+  // Heading: 360, 590 (empty), 820 captions, 1050 rule, 1280 empty; a
+  // block without checks is six lines (1380 twips) from 1510. Block n
+  // starts at 1510 + 1380 n while that is at most 15120 - 1200 = 13920:
+  // n = 0..8, nine blocks a page; 30 blocks need four pages.
+  EXPECT_EQ(printer.documents[0].pages, 4);
+  for (int page = 1; page <= 4; ++page) {
+    const auto* number = Find("Page " + std::to_string(page), 1, page);
+    ASSERT_NE(number, nullptr) << page;
+    EXPECT_EQ(number->x, 8280);
+    EXPECT_EQ(number->y, 360);
+  }
+  ASSERT_NE(Find("E108", 1, 1), nullptr);
+  EXPECT_EQ(Find("E108", 1, 1)->y, 1510 + 8 * 1380);
+  ASSERT_NE(Find("E109", 1, 2), nullptr);
+  EXPECT_EQ(Find("E109", 1, 2)->y, 1510);
+  ASSERT_GE(host.statuses.size(), 4u);  // after "Reading Checks ..."
+  EXPECT_EQ(std::vector<std::string>(host.statuses.end() - 4, host.statuses.end()),
+            (std::vector<std::string>{"Preparing Payroll Ledger ...", "Payroll Ledger Page 2 ...",
+                                      "Payroll Ledger Page 3 ...", "Payroll Ledger Page 4 ..."}));
+}
+
+}  // namespace
+}  // namespace kevo::testing

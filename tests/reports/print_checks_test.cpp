@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "check_fixture.h"
+#include "platform/recording_printer.h"
+#include "report_fixture.h"
+#include "reports/print_checks.h"
+#include "reports/report_error.h"
+
+namespace kevo {
+namespace {
+
+using test::TempDir;
+
+EmployeeRecord Jones() {
+  EmployeeRecord e = testing::Smith();
+  e.Name.Set("MARY JONES");
+  e.SSN = 222334444;
+  return e;
+}
+
+// Three checks of one pay date (numbered 5, 9 and 12) after one of an
+// earlier date that the period leaves out.
+class PrintChecksTest : public ::testing::Test {
+ protected:
+  void Write(std::vector<PaycheckRecord> checks, std::vector<EmployeeRecord> employees = {testing::Smith(), Jones()}) {
+    test::WriteRecords(dir.File("KEVO.EMP"), employees);
+    test::WriteRecords(dir.File("KEVO.PRC"), checks);
+    test::WriteRecords(dir.File("KEVO.CFG"), std::vector{testing::CheckConfig(1)});
+    ASSERT_TRUE(LoadData(payroll).ok());
+    totals.YtdByEmployee.assign(static_cast<std::size_t>(payroll.EmployeeCount()) + 1, MoneyColumns{});
+  }
+  void SetUp() override {
+    PaycheckRecord early = testing::SmithCheck("4");
+    early.CheckDate -= 14;
+    PaycheckRecord jones = testing::SmithCheck("9");
+    jones.SSN = Jones().SSN;
+    Write({early, testing::SmithCheck("5"), jones, testing::SmithCheck("12")});
+  }
+  void Run(bool plainPaperFollows = false, ReportPeriod period = {2, 4, 0}) {
+    ReportOutput out(printer, payroll.Config.PrinterFont, {360, 360});
+    context = std::make_unique<ReportContext>(payroll, period, totals, ReportChoices{}, out, host);
+    PrintChecks(*context, payroll, "MEMO", plainPaperFollows);
+  }
+  std::vector<std::string> StoredNumbers() {
+    std::vector<std::string> out;
+    for (const PaycheckRecord& r : test::ReadAllChecks(dir.File("KEVO.PRC"))) out.push_back(r.CheckNo.Str());
+    return out;
+  }
+  std::vector<std::string> PrintedNumbers() {
+    // The stub's "Check No." value: the text printed next after the caption.
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i + 1 < printer.texts.size(); ++i)
+      if (printer.texts[i].text == "Check No.") out.push_back(printer.texts[i + 1].text);
+    return out;
+  }
+  std::vector<int> PagesOfStubs() {
+    std::vector<int> out;
+    for (const auto& t : printer.texts)
+      if (t.text == "Employee Name") out.push_back(t.page);
+    return out;
+  }
+
+  TempDir dir;
+  PayrollData payroll = test::DataIn(dir);
+  ReportTotals totals;
+  RecordingPrinter printer;
+  testing::TestHost host;
+  std::unique_ptr<ReportContext> context;
+};
+
+TEST_F(PrintChecksTest, NumbersThePeriodFromTheStartingNumber) {
+  host.answers = {"1001"};
+  Run();
+  ASSERT_EQ(host.prompts.size(), 1u);
+  EXPECT_EQ(host.prompts[0].prompt,
+            "Press <Enter> to accept the starting check number or enter a new number below.");
+  EXPECT_EQ(host.prompts[0].defaultText, "5");  // the first check of the period
+  EXPECT_EQ(host.prompts[0].maxLen, 5);
+  EXPECT_EQ(StoredNumbers(), (std::vector<std::string>{"4", "1001", "1002", "1003"}));
+  EXPECT_EQ(PrintedNumbers(), (std::vector<std::string>{"1001", "1002", "1003"}));
+  // One page a check, one document, ended; no empty form after the last.
+  EXPECT_EQ(PagesOfStubs(), (std::vector<int>{1, 2, 3}));
+  ASSERT_EQ(printer.documents.size(), 1u);
+  EXPECT_EQ(printer.documents[0].pages, 3);
+  EXPECT_TRUE(printer.documents[0].ended);
+  EXPECT_EQ(host.statuses.front(), "Preparing Payroll Checks ...");
+  EXPECT_EQ(host.statuses.back(), "Payroll Check Number 1003 ...");
+  EXPECT_EQ(context->CurrentEmployee, 1);  // Smith's was the last check
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_FALSE(context->AbortPrinting);
+}
+
+TEST_F(PrintChecksTest, EnterKeepsTheFirstNumberAndRenumbersTheOthersAfterIt) {
+  host.answers = {"5"};
+  Run();
+  EXPECT_EQ(StoredNumbers(), (std::vector<std::string>{"4", "5", "6", "7"}));
+}
+
+TEST_F(PrintChecksTest, NumbersPast99999AndNumbersThatAreNoNumber) {
+  struct Case {
+    const char* start;
+    std::vector<std::string> stored;
+  };
+  const Case cases[] = {
+      {"99999", {"99999", "10000", "10000"}},  // 100000 and 100001 cut to the field
+      {"A12", {"A12", "A12", "A12"}},
+      {"0099", {"0099", "100", "101"}},
+      {"12A", {"12A", "13", "14"}},
+  };
+  for (const Case& c : cases) {
+    host.answers = {c.start};
+    printer.texts.clear();
+    Run();
+    std::vector<std::string> stored = StoredNumbers();
+    stored.erase(stored.begin());
+    EXPECT_EQ(stored, c.stored) << c.start;
+    EXPECT_EQ(PrintedNumbers(), c.stored) << c.start;
+  }
+}
+
+TEST_F(PrintChecksTest, ACheckOfNoEmployeeIsNumberedButNotPrinted) {
+  PaycheckRecord nobody = testing::SmithCheck("9");
+  nobody.SSN = 999999999;
+  PaycheckRecord jones = testing::SmithCheck("12");
+  jones.SSN = Jones().SSN;
+  Write({testing::SmithCheck("5"), nobody, jones});
+  host.answers = {"1001"};
+  Run(false, {1, 3, 0});
+  EXPECT_EQ(StoredNumbers(), (std::vector<std::string>{"1001", "1002", "1002"}));
+  EXPECT_EQ(PrintedNumbers(), (std::vector<std::string>{"1001", "1002"}));
+  EXPECT_EQ(printer.documents[0].pages, 2);
+  EXPECT_EQ(context->CurrentEmployee, 2);
+}
+
+TEST_F(PrintChecksTest, CancelAtTheQuestionPrintsAndNumbersNothing) {
+  const auto before = test::ReadBytes(dir.File("KEVO.PRC"));
+  host.answers = {""};
+  Run();
+  EXPECT_TRUE(context->AbortPrinting);
+  EXPECT_TRUE(printer.texts.empty());
+  EXPECT_EQ(test::ReadBytes(dir.File("KEVO.PRC")), before);
+}
+
+TEST_F(PrintChecksTest, AbortAfterTheFirstCheckLeavesTheNumbersStored) {
+  host.answers = {"1001"};
+  host.abortAtYield = 3;  // before renumbering, before the first check, after it
+  Run();
+  EXPECT_TRUE(context->AbortPrinting);
+  EXPECT_EQ(PrintedNumbers(), (std::vector<std::string>{"1001"}));
+  EXPECT_FALSE(printer.documents[0].ended);  // the run cancels it
+  EXPECT_EQ(StoredNumbers(), (std::vector<std::string>{"4", "1001", "1002", "1003"}));
+}
+
+TEST_F(PrintChecksTest, ThePlainPaperNoticeWhenReportsFollow) {
+  host.answers = {"1001"};
+  Run(true);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text,
+            "Remaining reports use plain paper.  When printer stops, change to plain paper and press <Enter>.");
+  EXPECT_FALSE(host.messages[0].yesNo);
+  EXPECT_TRUE(host.messages[0].tall);
+}
+
+TEST_F(PrintChecksTest, AnEmptyPeriodAsksNothing) {
+  Run(true, {1, 0, 0});
+  EXPECT_TRUE(host.prompts.empty());
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_TRUE(printer.texts.empty());
+  EXPECT_FALSE(context->AbortPrinting);
+}
+
+TEST_F(PrintChecksTest, AFailingPrinterEndsTheChecksAfterTheirNumbersAreStored) {
+  host.answers = {"1001"};
+  printer.failing = true;
+  EXPECT_THROW(Run(), ReportError);
+  EXPECT_EQ(StoredNumbers(), (std::vector<std::string>{"4", "1001", "1002", "1003"}));
+}
+
+}  // namespace
+}  // namespace kevo

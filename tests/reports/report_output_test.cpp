@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/fault_file_io.h"
+#include "platform/recording_printer.h"
+#include "reports/report_error.h"
+#include "reports/report_output.h"
+#include "support/temp_dir.h"
+
+namespace kevo {
+namespace {
+
+using test::ReadBytes;
+using test::TempDir;
+
+Currency Cents(std::int64_t cents) { return Currency::FromCents(cents); }
+
+std::string FileText(const std::string& path) {
+  const auto bytes = ReadBytes(path);
+  return {bytes.begin(), bytes.end()};
+}
+
+TEST(ReportAmountText, FormatsTwoDecimalsNegativesInParenthesesAndOverflow) {
+  struct Case {
+    Currency amount;
+    const char* text;
+  };
+  const Case cases[] = {
+      {Cents(1250), "12.50"},
+      {Cents(-300), "(3.00)"},
+      {Cents(0), "0.00"},
+      {Cents(5), "0.05"},
+      {Currency::FromRaw(23450), "2.35"},    // 2.345: halves away from zero
+      {Currency::FromRaw(-23450), "(2.35)"},
+      {Currency::FromRaw(49), "0.00"},       // 0.0049
+      {Cents(123456789), "1234567.89"},      // no thousands separators
+      {Cents(9999999999), "99999999.99"},    // the largest that fits
+      {Cents(10000000000), ">>>>>>>>>"},
+      {Cents(-10000000000), ">>>>>>>>>"},
+      {Currency::FromDollars(123456789), ">>>>>>>>>"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ReportAmountText(c.amount), c.text) << c.amount.ToString4();
+}
+
+class ReportOutputScreen : public ::testing::Test {
+ protected:
+  TempDir dir;
+  const std::string path = dir.File("Temp.Txt");
+};
+
+// The screen rules, one row a case: the steps on an empty line and the line
+// they leave.
+TEST_F(ReportOutputScreen, PlacesTextAndAmountsInColumns) {
+  using Step = std::function<void(ReportOutput&)>;
+  auto at = [](int x, std::string t) { return Step([=](ReportOutput& o) { o.PrintAt(x, t); }); };
+  auto amount = [](int x, Currency a) { return Step([=](ReportOutput& o) { o.PrintAmount(x, a); }); };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+    std::string line;
+  };
+  const std::string b20(20, ' ');
+  const Case cases[] = {
+      {"column 0 is not beyond an empty line: one blank first", {at(0, "ACME")}, " ACME"},
+      {"x 104 is still column 0", {at(104, "A")}, " A"},
+      {"x 420 is column 4", {at(420, "t1")}, "    t1"},
+      {"a second text at the same place cuts the first off", {at(420, "t1"), at(420, "t2")}, "    " + std::string(" t2")},
+      {"overlapping text cuts off what lies under it", {at(0, "Payroll Totals"), at(630, "X")}, std::string(" Payro") + " X"},
+      {"text beyond the line is padded to its column", {at(0, "AB"), at(1050, "C")}, " AB" + std::string(7, ' ') + "C"},
+      {"Windows-1252: one column a character", {at(0, "Caf\xC3\xA9"), at(630, "X")}, std::string(" Caf\xE9") + " X"},
+      {"amount: the point at column x / 105", {amount(2400, Cents(1250))}, b20 + "12.50"},
+      {"negative amount: pad 22 - 6 + 3 + 1 = 20", {amount(2400, Cents(-300))}, b20 + "(3.00)"},
+      {"overflow marker", {amount(2400, Currency::FromDollars(123456789))}, std::string(16, ' ') + ">>>>>>>>>"},
+      {"amount after a long line: no pad", {at(0, std::string(30, 'x')), amount(2400, Cents(100))},
+       " " + std::string(30, 'x') + "1.00"},
+      {"negative after a long line: one blank for the parenthesis",
+       {at(0, std::string(30, 'x')), amount(2400, Cents(-100))},
+       " " + std::string(30, 'x') + " (1.00)"},
+      {"two amounts keep their points 1080 twips apart",
+       {amount(2400, Cents(1)), amount(3480, Cents(-100))},
+       std::string(21, ' ') + "0.01" + std::string(6, ' ') + "(1.00)"},
+  };
+  for (const Case& c : cases) {
+    ReportOutput out(path, {});
+    ASSERT_TRUE(out.BeginOutput(10).ok());
+    for (const Step& step : c.steps) step(out);
+    EXPECT_EQ(out.ScreenLine(), c.line) << c.what;
+  }
+}
+
+TEST_F(ReportOutputScreen, LinesEndWithCrLfAndTheTableKnowsWhereEachStarts) {
+  ReportOutput out(path, {});
+  ASSERT_TRUE(out.BeginOutput(10).ok());
+  out.PrintAt(0, "a");
+  out.EndLine();
+  out.EndLine();
+  out.PrintAt(210, "bc");
+  out.EndLine();
+  ASSERT_TRUE(out.CloseScreenFile().ok());
+  EXPECT_EQ(FileText(path), " a\r\n\r\n  bc\r\n");
+  EXPECT_EQ(out.Lines().ScreenLineCount, 3);
+  // 1-based byte positions: " a\r\n" takes bytes 1..4, "\r\n" 5..6.
+  EXPECT_EQ(out.Lines().LineStarts, (std::vector<std::int64_t>{1, 5, 7}));
+}
+
+TEST_F(ReportOutputScreen, GoToLineCountsFormLinesFromEightAndNine) {
+  ReportOutput out(path, {});
+  ASSERT_TRUE(out.BeginOutput(10).ok());
+  out.PrintAt(0, "last line of an earlier report");
+  out.GoToLine(8);  // the form page starts here: the open line is ended
+  EXPECT_EQ(out.Lines().ScreenLineCount, 1);
+  out.PrintAt(2304, "date");
+  out.GoToLine(11);  // lines 8, 9, 10 ended
+  EXPECT_EQ(out.Lines().ScreenLineCount, 4);
+  out.GoToLine(10);  // not below the current line: nothing
+  out.GoToLine(11);
+  EXPECT_EQ(out.Lines().ScreenLineCount, 4);
+  out.GoToLine(9);  // a new form page
+  EXPECT_EQ(out.Lines().ScreenLineCount, 5);
+  EXPECT_EQ(out.CurrentLine(), 9);
+}
+
+TEST_F(ReportOutputScreen, ARuleIs108SignsAndAnEmptyLine) {
+  ReportOutput out(path, {});
+  ASSERT_TRUE(out.BeginOutput(10).ok());
+  out.PrintRule();
+  ASSERT_TRUE(out.CloseScreenFile().ok());
+  EXPECT_EQ(FileText(path), " " + std::string(108, '=') + "\r\n\r\n");
+}
+
+TEST_F(ReportOutputScreen, PagesAndVerticalMovesArePrinterOnly) {
+  ReportOutput out(path, {360, 360});
+  ASSERT_TRUE(out.BeginOutput(10).ok());
+  out.SetCurrentY(720 - 360);
+  out.NewPage();
+  out.EndDocument();
+  EXPECT_EQ(out.CurrentY(), 0);
+  EXPECT_EQ(out.PageNumber(), 1);
+  EXPECT_EQ(out.PageHeight(), kScreenPageHeight);
+  EXPECT_EQ(out.Lines().ScreenLineCount, 0);
+  EXPECT_EQ(out.TextWidth("12345"), 5 * 105);
+  out.PrintRightAt(11284, "1/15/96");  // ends at column 107
+  EXPECT_EQ(out.ScreenLine(), std::string(100, ' ') + "1/15/96");
+}
+
+TEST_F(ReportOutputScreen, ANewRunMakesTheFileAnew) {
+  ReportOutput first(path, {});
+  ASSERT_TRUE(first.BeginOutput(10).ok());
+  first.PrintAt(0, "aborted run");
+  first.EndLine();
+  ASSERT_TRUE(first.CloseScreenFile().ok());
+  ReportOutput second(path, {});
+  ASSERT_TRUE(second.BeginOutput(10).ok());
+  second.PrintAt(0, "x");
+  second.EndLine();
+  ASSERT_TRUE(second.CloseScreenFile().ok());
+  EXPECT_EQ(FileText(path), " x\r\n");
+}
+
+TEST_F(ReportOutputScreen, AFileThatCannotBeMadeGivesTheMessage) {
+  ASSERT_EQ(::mkdir(path.c_str(), 0755), 0);
+  ReportOutput out(path, {});
+  const Status s = out.BeginOutput(10);
+  EXPECT_FALSE(s.ok());
+  EXPECT_EQ(s.message(), "Error opening TEMP.TXT file. 21 - Is a directory");
+  EXPECT_THROW(out.EndLine(), ReportError);
+
+  // A read-only directory refuses the file (as root only an injected
+  // refusal does).
+  TempDir other;
+  testing::FaultFileIo io;
+  io.FailNth(testing::FileCall::kOpen, 1);
+  ReportOutput refused(other.File("Temp.Txt"), {}, io);
+  EXPECT_EQ(refused.BeginOutput(10).message(), "Error opening TEMP.TXT file. 13 - Permission denied");
+}
+
+TEST_F(ReportOutputScreen, AFailedWriteIsAReportError) {
+  testing::FaultFileIo io;
+  ReportOutput out(path, {}, io);
+  ASSERT_TRUE(out.BeginOutput(10).ok());
+  io.FailNth(testing::FileCall::kWrite, 1);
+  bool thrown = false;
+  try {
+    // Past the write buffer, so a write is due inside the loop.
+    for (int i = 0; i < 100000; ++i) {
+      out.PrintAt(0, "a line of a long report");
+      out.EndLine();
+    }
+  } catch (const ReportError&) {
+    thrown = true;
+  }
+  EXPECT_TRUE(thrown);
+}
+
+class ReportOutputPrinter : public ::testing::Test {
+ protected:
+  RecordingPrinter printer;
+  // Arial at position 0, Courier New at 1 of the recording printer's list.
+  ReportOutput out{printer, 0, {90, 360}};
+};
+
+TEST_F(ReportOutputPrinter, AmountsStandWithTheirPointAtX) {
+  ASSERT_TRUE(out.BeginOutput(10).ok());
+  EXPECT_EQ(printer.font(), "Arial");
+  out.PrintAmount(2400, Cents(1250));  // "12." = 1/4 + 1/2 + 1/4 em of 200 twips
+  out.PrintAmount(4000, Cents(-300));  // "(3." = 1/2 + 1/2 + 1/4 em
+  out.PrintAmount(6000, Currency::FromDollars(123456789));
+  ASSERT_EQ(printer.texts.size(), 3u);
+  EXPECT_EQ(printer.texts[0].x, 2400 - 200);
+  EXPECT_EQ(printer.texts[0].text, "12.50");
+  EXPECT_EQ(printer.texts[1].x, 4000 - 250);
+  EXPECT_EQ(printer.texts[1].text, "(3.00)");
+  EXPECT_EQ(printer.texts[2].x, 6000 - 900);
+  EXPECT_EQ(printer.texts[2].text, ">>>>>>>>>");
+}
+
+TEST_F(ReportOutputPrinter, TextFormLinesAndRules) {
+  ASSERT_TRUE(out.BeginOutput(10).ok());
+  out.GoToLine(8);  // 7 x 240 - 360
+  EXPECT_EQ(printer.CurrentY(), 1320);
+  out.PrintAt(720, "Month 1");
+  EXPECT_EQ(printer.texts.back().x, 720);
+  EXPECT_EQ(printer.texts.back().y, 1320);
+  out.EndLine();
+  EXPECT_EQ(printer.CurrentY(), 1320 + 230);  // a 10-point line of the recording printer
+  out.PrintRule();  // "=" is 1/2 em = 100 twips: 11400 / 100 - 1 signs
+  EXPECT_EQ(printer.texts.back().text, std::string(113, '='));
+  EXPECT_EQ(printer.texts.back().x, 0);
+  EXPECT_EQ(printer.CurrentY(), 1320 + 3 * 230);
+  out.PrintRightAt(11284, "1/15/96");  // two "1" of 1/4 em, five of 1/2: 3 em
+  EXPECT_EQ(printer.texts.back().x, 11284 - 600);
+}
+
+TEST_F(ReportOutputPrinter, BeginOutputTakesTheConfiguredFontAndSize) {
+  ReportOutput courier(printer, 1, {});
+  ASSERT_TRUE(courier.BeginOutput(12).ok());
+  EXPECT_EQ(printer.font(), "Courier New");
+  EXPECT_EQ(printer.points(), 12);
+  courier.SetFontSize(10);
+  EXPECT_EQ(printer.font(), "Courier New");
+  EXPECT_EQ(printer.points(), 10);
+  courier.PrintRule();  // 0.6 em of 200 = 120 twips: 95 - 1 signs
+  EXPECT_EQ(printer.texts.back().text, std::string(94, '='));
+  // A position the list does not have: a fixed-pitch font keeps the columns.
+  ReportOutput lost(printer, 99, {});
+  ASSERT_TRUE(lost.BeginOutput(10).ok());
+  EXPECT_EQ(printer.font(), "Courier New");
+}
+
+TEST_F(ReportOutputPrinter, AFailingPrinterIsAReportError) {
+  ASSERT_TRUE(out.BeginOutput(10).ok());
+  printer.failing = true;
+  EXPECT_THROW(out.PrintAt(0, "x"), ReportError);
+  EXPECT_THROW(out.EndLine(), ReportError);
+  EXPECT_THROW(out.PrintRule(), ReportError);
+  EXPECT_FALSE(out.BeginOutput(10).ok());
+}
+
+}  // namespace
+}  // namespace kevo
