@@ -275,7 +275,9 @@ TEST(CrashTest, AKilledChangeLeavesTheFileBeforeOrAfterIt) {
   std::mt19937 rng(20261220);
   int interrupted = 0;
   const int trials = Trials();
-  for (int trial = 0; trial < trials; ++trial) {
+  // On a loaded machine a kill can come late and miss more runs; trials go
+  // on (up to four times as many) until enough kills have landed inside.
+  for (int trial = 0; trial < trials || (interrupted <= trials / 2 && trial < 4 * trials); ++trial) {
     SCOPED_TRACE("trial " + std::to_string(trial));
     DataDir dir(parent);
     const DataFiles& files = dir.Files();
