@@ -43,14 +43,13 @@ TEST_F(ReportsTest, OpensOnTheLatestPayDateAndOneState) {
   EXPECT_EQ(Items("StateCbo"), (QStringList{"* ALL", "OH"}));
   // One state: no markers, and ticking a report of a state shows no choice.
   EXPECT_FALSE(Ctl<QLabel>("StarLbl_0")->isVisible());
-  Box(kPayrollLedger)->setEnabled(true);  // as when its layout is there
   Box(kPayrollLedger)->setChecked(true);
   EXPECT_FALSE(Combo("StateCbo")->isVisible());
-  // A report whose layout is not built yet cannot be ticked.
-  for (int k = 0; k < kReportCount; ++k)
-    if (k != kPayrollLedger) {
-      EXPECT_EQ(Box(k)->isEnabled(), ReportAvailable(static_cast<ReportNumber>(k))) << k;
-    }
+  // Every report can be ticked.
+  for (int k = 0; k < kReportCount; ++k) {
+    EXPECT_TRUE(Box(k)->isEnabled()) << k;
+    EXPECT_TRUE(Caption(k)->isEnabled()) << k;
+  }
 }
 
 TEST_F(ReportsTest, StatesStarsAndTheEmployeeOfTheHistory) {
@@ -60,8 +59,6 @@ TEST_F(ReportsTest, StatesStarsAndTheEmployeeOfTheHistory) {
   EXPECT_EQ(Items("StateCbo"), (QStringList{"* ALL", "CA", "OH", "{XX}"}));
   EXPECT_TRUE(Ctl<QLabel>("StarLbl_0")->isVisible());
   EXPECT_EQ(Ctl<QLabel>("StarLbl_0")->text(), "* Can be printed by State");
-  for (int k : {kPayrollCheckListing, kPayrollLedger, kQuarterlyListing, kFederalLiability, kEmployeeHistory})
-    Box(k)->setEnabled(true);
   Box(kFederalLiability)->setChecked(true);
   EXPECT_FALSE(Combo("StateCbo")->isVisible());
   Box(kQuarterlyListing)->setChecked(true);
