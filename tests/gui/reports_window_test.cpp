@@ -79,6 +79,25 @@ TEST_F(ReportsTest, StatesStarsAndTheEmployeeOfTheHistory) {
   EXPECT_EQ(Combo("Combo1")->count(), 0);
 }
 
+TEST_F(ReportsTest, TheEmployeeListingAsksAboutFormerEmployeesAndAnswersNoByItself) {
+  EmployeeRecord former = Worker("BO BAKER", 222222222, "OH");
+  former.ExEmployee = 1;
+  Write({Worker("AL ADAMS", 111111111, "OH"), former}, {PayOf(111111111, Day(4, 14), "7")});
+  Open();
+  ClickCaption(kEmployeeListing);
+  ClickCaption(7);  // Print to Screen
+  dialogs.QueueTimeout();
+  Click("CmdPrint");
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_EQ(dialogs.messages()[0].text, "Include ex-employees?");
+  EXPECT_TRUE(dialogs.messages()[0].yesNo);
+  EXPECT_TRUE(dialogs.messages()[0].selfAnswer);
+  const auto bytes = test::ReadBytes(File("Temp.Txt"));
+  const std::string text(bytes.begin(), bytes.end());
+  EXPECT_NE(text.find("AL ADAMS"), std::string::npos);
+  EXPECT_EQ(text.find("BO BAKER"), std::string::npos);
+}
+
 TEST_F(ReportsTest, AnotherKindOfPeriodRefillsTheEndingDates) {
   WriteStandard();
   Open();

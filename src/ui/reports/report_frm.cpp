@@ -326,6 +326,8 @@ void ReportFrm::ShowViewer(PrintRunResult& result) {
     return;
   }
   viewer->show();
+  // Its keys are the viewer's own: the window takes them, not a control.
+  viewer->setFocus(Qt::ActiveWindowFocusReason);
   viewer->activateWindow();
 }
 
