@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <iostream>
 
 #include "cli/commands.h"
@@ -8,20 +7,6 @@
 
 namespace kevo::cli {
 
-namespace {
-
-// A directory without any current data file is no client: backing it up
-// would remove the year files of the backup already on the target.
-bool HoldsData(const DataFiles& files) {
-  for (const std::string& path : {files.Employees(), files.Paychecks(), files.Config()}) {
-    std::error_code ec;
-    if (std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 int RunBackup(const std::vector<std::string>& args, const CommonOptions& common) {
   if (args.size() != 2 || args[1].empty()) {
     std::cerr << "usage: kevo-cli backup DIR TARGET\n";
@@ -29,13 +14,13 @@ int RunBackup(const std::vector<std::string>& args, const CommonOptions& common)
   }
   PayrollData data;
   if (int rc = OpenDataDirectory(args[0], common, data); rc != kExitOk) return rc;
-  if (!HoldsData(data.files)) {
-    std::cerr << "kevo-cli: " << args[0] << " holds no " << common.name << " data files\n";
-    return kExitFailure;
-  }
+  // A directory without data files is no client: its "backup" would remove
+  // the year files of the backup already on the target.
+  if (int rc = RequireDataFiles(data); rc != kExitOk) return rc;
   // Under the paycheck lock, with an interrupted change or change of year
   // finished first, as the window program works.
-  if (Status s = LoadData(data); !s.ok()) return ReportFailure(s);
+  if (int rc = FinishInterruptedChange(data); rc != kExitOk) return rc;
+  if (Status s = LoadData(data); !s.ok()) return ReportFailure(s, data.files);
   const BackupResult result = BackupData(data, args[1]);
   if (!result.ok()) {
     std::cerr << result.message;

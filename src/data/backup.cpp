@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/journal.h"
+#include "platform/record_file.h"
 
 namespace kevo {
 
@@ -42,12 +43,14 @@ constexpr std::size_t kChunk = 1 << 16;
 BackupResult CopyBeside(const std::string& from, const std::string& temp, const std::string& target, FileIo& io,
                         bool& missing) {
   missing = false;
-  const int in = io.Open(from.c_str(), O_RDONLY | O_NOFOLLOW, 0);
+  FileInfo info;
+  if (Status s = InspectDataFile(from, io, info); !s.ok()) return Failure(BackupProblem::kDataProblem, target, s.message());
+  if (info.kind == FileKind::kMissing) {
+    missing = true;
+    return {};
+  }
+  const int in = io.Open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK, 0);
   if (in < 0) {
-    if (errno == ENOENT) {
-      missing = true;
-      return {};
-    }
     return Failure(BackupProblem::kDataProblem, target, std::string("Cannot read ") + from + ": " + std::strerror(errno));
   }
   // A file of that name left on the target (an interrupted backup, or a

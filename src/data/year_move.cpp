@@ -90,16 +90,12 @@ Status RunSteps(const DataFiles& files, FileIo& io, YearMoveJournal& journal) {
   return journal.Remove();
 }
 
-// The length of the file at path; -1 when there is none.
+// The length of the data file at path; -1 when there is none. Anything but
+// a regular file there is refused: no year moves around it.
 Status LengthOf(const std::string& path, FileIo& io, std::int64_t& length) {
-  length = -1;
-  const int fd = io.Open(path.c_str(), O_RDONLY | O_NOFOLLOW, 0);
-  if (fd < 0) {
-    if (errno == ENOENT) return Status::Ok();
-    return {StatusCode::kUnreadable, "Cannot open " + path + ": " + std::strerror(errno)};
-  }
-  length = static_cast<std::int64_t>(io.Length(fd));
-  io.Close(fd);
+  FileInfo info;
+  if (Status s = InspectDataFile(path, io, info); !s.ok()) return s;
+  length = info.kind == FileKind::kMissing ? -1 : info.length;
   return Status::Ok();
 }
 
@@ -169,18 +165,21 @@ YearMoveResult GoToPreviousYear(PayrollData& data, const LoadOptions& options) {
   return Move(data, YearMoveKind::kPreviousYear, options);
 }
 
-Status FinishYearMove(const DataFiles& files, FileIo& io, bool readOnly) {
+Status FinishYearMove(const DataFiles& files, FileIo& io, bool readOnly, bool* finished) {
+  if (finished != nullptr) *finished = false;
   if (readOnly) {
     bool exists = false;
     bool held = false;
     if (Status s = YearMoveJournal::Exists(files, io, exists, held); !s.ok() || !exists) return s;
     if (held) return {StatusCode::kInUse, "Data already in use."};
-    return {StatusCode::kRefused, files.YearMove() + " shows a change of year that was cut off; open the data "
-                                                     "directory for writing once to finish it."};
+    return {StatusCode::kUnfinished, files.YearMove() + " shows a change of year that was cut off; it must be "
+                                                        "finished before the data can be read."};
   }
   YearMoveJournal journal;
   if (Status s = YearMoveJournal::Take(files, io, journal); !s.ok() || !journal.IsOpen()) return s;
-  return RunSteps(files, io, journal);
+  if (Status s = RunSteps(files, io, journal); !s.ok()) return s;
+  if (finished != nullptr) *finished = true;
+  return Status::Ok();
 }
 
 Status CheckNoYearMove(const DataFiles& files, FileIo& io) {

@@ -37,11 +37,12 @@ YearMoveResult StartNewYear(PayrollData& data, const LoadOptions& options = {});
 // Refused when there is no previous year with paychecks.
 YearMoveResult GoToPreviousYear(PayrollData& data, const LoadOptions& options = {});
 
-// For LoadData, before it reads the files: finishes a change of year that a
-// crash cut off. Nothing to do without a year journal. kInUse while another
-// process is moving the year; read-only, a journal is refused (kRefused)
-// rather than finished.
-Status FinishYearMove(const DataFiles& files, FileIo& io, bool readOnly);
+// For LoadData (and kevo-cli recover), before the files are read: finishes
+// a change of year that a crash cut off; `finished` tells whether there was
+// one. Nothing to do without a year journal. kInUse while another process
+// is moving the year; read-only, a journal is refused (kUnfinished) rather
+// than finished.
+Status FinishYearMove(const DataFiles& files, FileIo& io, bool readOnly, bool* finished = nullptr);
 
 // For a process that has just taken the paycheck lock: kInUse when a change
 // of year began meanwhile (the lock it took may be on a file that is moving).

@@ -99,10 +99,18 @@ Status YearMoveJournal::Begin(const DataFiles& files, YearMoveKind kind, FileIo&
 Status YearMoveJournal::Take(const DataFiles& files, FileIo& io, YearMoveJournal& out) {
   out.Release();
   const std::string path = files.YearMove();
-  const int fd = io.Open(path.c_str(), O_RDWR | O_NOFOLLOW, 0);
+  FileInfo info;
+  if (Status s = InspectDataFile(path, io, info); !s.ok() || info.kind == FileKind::kMissing) return s;
+  // Not followed if a link was put there since the look, nor waited on.
+  const int fd = io.Open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK, 0);
   if (fd < 0) {
     if (errno == ENOENT) return Status::Ok();
     return {StatusCode::kUnreadable, "Cannot open " + path + ": " + std::strerror(errno)};
+  }
+  FileInfo opened;
+  if (io.InspectOpen(fd, opened) != 0 || opened.kind != FileKind::kRegular) {
+    io.Close(fd);
+    return {StatusCode::kUnreadable, path + " is not a regular file; it is left as it is."};
   }
   if (io.Lock(fd, true) != 0) {
     const bool held = errno == EAGAIN || errno == EACCES;
@@ -142,12 +150,16 @@ Status YearMoveJournal::Exists(const DataFiles& files, FileIo& io, bool& exists,
   exists = false;
   held = false;
   const std::string path = files.YearMove();
-  const int fd = io.Open(path.c_str(), O_RDONLY | O_NOFOLLOW, 0);
-  if (fd < 0) {
-    if (errno == ENOENT) return Status::Ok();
-    return {StatusCode::kUnreadable, "Cannot open " + path + ": " + std::strerror(errno)};
-  }
+  FileInfo info;
+  if (Status s = InspectDataFile(path, io, info); !s.ok() || info.kind == FileKind::kMissing) return s;
   exists = true;
+  const int fd = io.Open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK, 0);
+  if (fd < 0) {
+    // Gone since the look: the move has just ended.
+    if (errno == ENOENT) exists = false;
+    return errno == ENOENT ? Status::Ok()
+                           : Status(StatusCode::kUnreadable, "Cannot open " + path + ": " + std::strerror(errno));
+  }
   if (io.Lock(fd, false) != 0) held = errno == EAGAIN || errno == EACCES;
   io.Close(fd);
   return Status::Ok();

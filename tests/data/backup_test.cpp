@@ -117,7 +117,7 @@ TEST_F(Backup, AnUnfinishedChangeOfThePaycheckFileIsRolledBackBeforeTheCopy) {
   EXPECT_FALSE(DataDir::Exists(source.Files().Journal()));
 }
 
-// Every open, write, flush, rename and remove of the copy fails in turn.
+// Every look, open, write, flush, rename and remove of the copy fails in turn.
 // Until the copies are whole the previous backup stands as it was; a
 // failure while they take its place leaves each file whole, old or new.
 TEST_F(Backup, AFailedCopyLeavesThePreviousBackupWhole) {
@@ -126,7 +126,7 @@ TEST_F(Backup, AFailedCopyLeavesThePreviousBackupWhole) {
   Load({{"KEVO.EMP", y96.employees}, {"KEVO.PRC", y96.paychecks}, {"KEVO.CFG", cfg}});
   const YearFiles current = testing::TakeYearFiles(source.Files());
   int failures = 0;
-  for (FileCall kind : {FileCall::kOpen, FileCall::kWrite, FileCall::kFlush, FileCall::kRename, FileCall::kRemove}) {
+  for (FileCall kind : {FileCall::kStat, FileCall::kOpen, FileCall::kWrite, FileCall::kFlush, FileCall::kRename, FileCall::kRemove}) {
     for (int n = 1;; ++n) {
       SCOPED_TRACE("failing " + testing::Name(kind) + " #" + std::to_string(n));
       ASSERT_LT(n, 100);

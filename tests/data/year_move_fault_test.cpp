@@ -1,7 +1,7 @@
-// Every open, write, flush, rename, remove and truncation of a change of year
-// fails in turn. Before the change has begun the caller is told and keeps
-// working on the old year, its paycheck file open; once it has begun the
-// change is finished, at once or by the next load. Never a mix of years.
+// Every look, open, write, flush, rename, remove and truncation of a change
+// of year fails in turn. Before the change has begun the caller is told and
+// keeps working on the old year, its paycheck file open; once it has begun
+// the change is finished, at once or by the next load. Never a mix of years.
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ TEST(YearMoveFaults, AFailingCallEitherLeavesTheOldYearOrEndsInTheNewOne) {
   for (const auto& change : changes) {
     int refused = 0;
     int finished = 0;
-    for (FileCall kind : {FileCall::kOpen, FileCall::kWrite, FileCall::kFlush, FileCall::kRename, FileCall::kRemove,
+    for (FileCall kind : {FileCall::kStat, FileCall::kOpen, FileCall::kWrite, FileCall::kFlush, FileCall::kRename, FileCall::kRemove,
                           FileCall::kTruncate}) {
       for (int n = 1;; ++n) {
         SCOPED_TRACE(std::string(change.name) + ", failing " + testing::Name(kind) + " #" + std::to_string(n));

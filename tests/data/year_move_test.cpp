@@ -156,7 +156,7 @@ TEST_F(YearMove, AMoveCutOffIsFinishedByAWritingLoadAndRefusedByAReadingOne) {
   reader.files = f();
   LoadOptions readOnly;
   readOnly.readOnly = true;
-  EXPECT_EQ(LoadData(reader, readOnly).code(), StatusCode::kRefused);
+  EXPECT_EQ(LoadData(reader, readOnly).code(), StatusCode::kUnfinished);
   EXPECT_TRUE(DataDir::Exists(f().YearMove()));
 
   ASSERT_TRUE(LoadData(data).ok());

@@ -124,8 +124,9 @@ TEST_F(ConfigTest, F10OpensTheCalculatorAtTheMainWindowsCornerAndCopiesNothing) 
   });
   Key(Qt::Key_F10);
   const QRect main = main_->frameGeometry();
-  // 2295 x 360 twips, 60 twips from the corner.
-  EXPECT_EQ(at, QPoint(main.right() + 1 - 153 - 4, main.bottom() + 1 - 24 - 4));
+  // The display strip 2295 x 375 twips (153 x 25) under a 19-pixel caption
+  // in a 3-pixel border: 159 x 50, 60 twips (4 pixels) from the corner.
+  EXPECT_EQ(at, QPoint(main.right() + 1 - 159 - 4, main.bottom() + 1 - 50 - 4));
   EXPECT_EQ(Box("Txt8_0")->text(), "7000");
   EXPECT_TRUE(WindowOpen());
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
 #include <array>
+
+#include "ui/dialogs/captioned_dialog.h"
 
 class QLabel;
 class QPushButton;
@@ -12,13 +13,15 @@ namespace kevo::ui {
 
 // The program's message box: a message with Yes and No or with a single
 // Continue button. One instance serves one display; the answer is in tag():
-// "1" for Yes, empty for No and Continue.
-class MsgFrm : public QDialog {
+// "1" for Yes, empty for No and Continue. The icon stands left of the text;
+// a text longer than the label holds makes the dialog taller, so that none
+// of it is cut off.
+class MsgFrm : public CaptionedDialog {
   Q_OBJECT
 
  public:
-  static constexpr int kWidth = 3975;  // twips
-  static constexpr int kHeight = 1200;
+  static constexpr int kWidth = 3975;  // twips, of the client area
+  static constexpr int kHeight = 1200;  // at the least
   static constexpr int kTallGrowth = 360;
   static constexpr int kSelfAnswerMs = 6000;
 
@@ -45,7 +48,7 @@ class MsgFrm : public QDialog {
  private:
   void Answer(const QString& tag);
   void SelfAnswer();
-  void Place(bool tall);
+  void Place(bool tall, int extra);
   std::array<QPushButton*, 3> InTabOrder() const;
 
   QLabel* msgLbl_;

@@ -28,8 +28,7 @@ QWidget* ShownMainWindow() {
 QWidget* QtDialogService::Owner() const { return mainWindow_ ? mainWindow_.data() : ShownMainWindow(); }
 
 void QtDialogService::RunModal(QDialog& dialog) {
-  dialog.move(
-      DialogPosition(dialog.parentWidget(), dialog.width() * kTwipsPerPixel, dialog.height() * kTwipsPerPixel));
+  dialog.move(DialogPosition(dialog.parentWidget(), TwipsOf(dialog.width()), TwipsOf(dialog.height())));
   const BusyGuard busy(session_);
   dialog.exec();
 }
