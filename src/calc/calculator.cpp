@@ -52,6 +52,17 @@ void Calculator::SetFunc(const char* sign) {
 Calculator::Outcome Calculator::Press(int k) {
   // The key after an overflow starts from a cleared calculator.
   if (displayColor_ == CalcColor::kLightRed) ClearCalculator();
+  const std::string before = display_;
+  const Outcome outcome = Dispatch(k);
+  if (display_ != before) entered_ = true;
+  // An overflow is nothing to hand on, nor what was entered before it.
+  if (displayColor_ == CalcColor::kLightRed) entered_ = false;
+  return outcome;
+}
+
+bool Calculator::HasResult() const { return entered_ && displayColor_ != CalcColor::kLightRed; }
+
+Calculator::Outcome Calculator::Dispatch(int k) {
   switch (k) {
     case 8:
       // Backspace drops the whole entry, not one digit.

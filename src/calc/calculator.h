@@ -24,6 +24,12 @@ class Calculator {
   Outcome Press(int k);
   void ClearCalculator();
 
+  // True when the display holds a number to hand on to the field the
+  // calculator was opened for: some key since opening changed the display,
+  // and no overflow is shown. Closing right after opening, or on an
+  // overflow, hands on nothing and leaves the field as it was.
+  bool HasResult() const;
+
   const std::string& Display() const { return display_; }
   CalcColor DisplayColor() const { return displayColor_; }
   // The pending operator sign: "", "+", "-", "x", "\u00f7" or "=".
@@ -38,6 +44,7 @@ class Calculator {
   bool DecimalMode() const { return decimalMode_; }
 
  private:
+  Outcome Dispatch(int k);
   Outcome Digit(int d);
   Outcome Minus();
   // The step every operator, Enter, "=" and Clear ends with.
@@ -55,6 +62,7 @@ class Calculator {
   CalcColor displayColor_ = CalcColor::kWhite;
   std::string func_;
   CalcColor funcColor_ = CalcColor::kYellow;
+  bool entered_ = false;
 };
 
 }  // namespace kevo

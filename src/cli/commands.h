@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_io.h"
+
 namespace kevo::cli {
 
 // Exit statuses shared by every command.
@@ -12,9 +14,11 @@ constexpr int kExitUsage = 2;
 constexpr int kExitInUse = 3;
 
 // Options every command takes before or after its own: --name NAME sets the
-// base name of the data files (default KEVO).
+// base name of the data files (default KEVO); --wait SECONDS lets the data
+// lock be waited for, which `io` does.
 struct CommonOptions {
   std::string name = "KEVO";
+  FileIo* io = &FileIo::System();
 };
 
 // Each command gets its own arguments (after the command word, without the
@@ -23,7 +27,9 @@ struct CommonOptions {
 int RunDump(const std::vector<std::string>& args, const CommonOptions& common);
 int RunSample(const std::vector<std::string>& args, const CommonOptions& common);
 int RunCompute(const std::vector<std::string>& args, const CommonOptions& common);
+int RunRecover(const std::vector<std::string>& args, const CommonOptions& common);
 int RunWhere(const std::vector<std::string>& args, const CommonOptions& common);
 int RunReport(const std::vector<std::string>& args, const CommonOptions& common);
+int RunBackup(const std::vector<std::string>& args, const CommonOptions& common);
 
 }  // namespace kevo::cli

@@ -12,6 +12,7 @@
 #include "data/payroll_data.h"
 #include "money/day_number.h"
 #include "payroll/new_paycheck.h"
+#include "payroll/paycheck_engine.h"
 
 namespace kevo::cli {
 
@@ -34,6 +35,18 @@ struct ComputeRequest {
   bool store = false;
 };
 
+// Nine digits, or the 000-00-0000 form; nothing else (no sign, no stray
+// dashes).
+std::optional<std::int32_t> ParseSsn(const std::string& text) {
+  const bool dashed = text.size() == 11 && text[3] == '-' && text[6] == '-';
+  if (!dashed && text.size() != 9) return std::nullopt;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (dashed && (i == 3 || i == 6)) continue;
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+  }
+  return SsnFromText(text);
+}
+
 std::optional<float> ParseFloat(const std::string& text) {
   float value = 0;
   const char* end = text.data() + text.size();
@@ -55,20 +68,25 @@ bool ParseArguments(const std::vector<std::string>& args, ComputeRequest& reques
       request.store = true;
       continue;
     }
-    if (arg.rfind("--", 0) != 0) {
+    if (!IsOption(arg)) {
       if (!request.dir.empty()) return fail("more than one data directory given");
       request.dir = arg;
       continue;
     }
+    if (arg.rfind("--", 0) != 0) return fail("unknown option " + arg);
     if (i + 1 >= args.size()) return fail(arg + " needs a value");
     const std::string& value = args[++i];
     if (arg == "--ssn") {
-      auto ssn = SsnFromText(value);
-      if (!ssn) return fail("bad Social Security number '" + value + "' (nine digits)");
+      auto ssn = ParseSsn(value);
+      if (!ssn) return fail("bad Social Security number '" + value + "' (nine digits, or 000-00-0000)");
       request.ssn = *ssn;
     } else if (arg == "--date") {
       request.date = ParseIsoDate(value);
       if (!request.date) return fail("bad date '" + value + "' (YYYY-MM-DD)");
+      if (!IsCheckDate(*request.date)) {
+        return fail("check date " + value + " is outside " + FormatIsoDate(DayFromDate(kFirstCheckDate)) + " .. " +
+                    FormatIsoDate(DayFromDate(kLastCheckDate)));
+      }
     } else if (arg == "--hours" || arg == "--overtime" || arg.rfind("--other", 0) == 0) {
       auto number = ParseFloat(value);
       if (!number) return fail("bad number '" + value + "' for " + arg);
@@ -85,6 +103,10 @@ bool ParseArguments(const std::vector<std::string>& args, ComputeRequest& reques
       if (arg.size() != 9 || arg[8] < '1' || arg[8] > '7') return fail("unknown option " + arg);
       auto amount = Currency::Parse(value);
       if (!amount) return fail("bad amount '" + value + "' for " + arg);
+      if (!InMoneyRange(*amount)) {
+        return fail("amount " + value + " for " + arg + " is beyond the money range (" +
+                    std::to_string(static_cast<long long>(kLargestAmount)) + ")");
+      }
       request.typed[static_cast<std::size_t>(arg[8] - '0')] = *amount;
     } else if (arg == "--check-no") {
       if (value.empty() || value.size() > FixedText<5>::kWidth) return fail("a check number has 1 to 5 characters");
@@ -117,15 +139,18 @@ int FindEmployee(const PayrollData& data, std::int32_t ssn, bool& former) {
   return 0;
 }
 
-// Loads the directory (read-only, or under the paycheck lock to store),
-// finds the employee and computes the new check. kExitOk, or the exit status
-// after a one-line message.
-int LoadAndCompute(PayrollData& data, const ComputeRequest& request, const CommonOptions& common, bool locked,
-                   int& employee, PaycheckRecord& paycheck) {
-  if (int rc = OpenDataDirectory(request.dir, common, data); rc != kExitOk) return rc;
+// Loads the directory (read-only, or under the paycheck lock to store, the
+// employee and configuration files only read), finds the employee and
+// computes the new check. kExitOk, or the exit status after a one-line
+// message.
+int LoadAndCompute(PayrollData& data, const ComputeRequest& request, bool locked, int& employee,
+                   PaycheckRecord& paycheck) {
   LoadOptions options;
   options.readOnly = !locked;
-  if (Status s = LoadData(data, options); !s.ok()) return ReportFailure(s);
+  options.paychecksOnly = locked;
+  if (Status s = LoadData(data, options); !s.ok()) return ReportFailure(s, data.files);
+  // Said once, by the first of the two loads.
+  if (!locked) PrintWarnings(data);
   bool former = false;
   employee = FindEmployee(data, request.ssn, former);
   if (employee == 0) {
@@ -139,7 +164,7 @@ int LoadAndCompute(PayrollData& data, const ComputeRequest& request, const Commo
   if (request.checkNo) {
     checkNo = *request.checkNo;
   } else if (Status s = ProposeCheckNo(data, checkNo); !s.ok()) {
-    return ReportFailure(s);
+    return ReportFailure(s, data.files);
   }
   paycheck.CheckNo.Set(checkNo);
   paycheck.TotalHours = request.hours;
@@ -148,7 +173,7 @@ int LoadAndCompute(PayrollData& data, const ComputeRequest& request, const Commo
   for (std::size_t c = 1; c < request.typed.size(); ++c) {
     if (request.typed[c]) paycheck.Amount[c] = *request.typed[c];
   }
-  if (Status s = ComputeNewPaycheck(data, employee, paycheck); !s.ok()) return ReportFailure(s);
+  if (Status s = ComputeNewPaycheck(data, employee, paycheck); !s.ok()) return ReportFailure(s, data.files);
   return kExitOk;
 }
 
@@ -160,28 +185,42 @@ int RunCompute(const std::vector<std::string>& args, const CommonOptions& common
     std::cerr << kUsage << "\n";
     return kExitUsage;
   }
+  PayrollData probe;
+  if (int rc = OpenDataDirectory(request.dir, common, probe); rc != kExitOk) return rc;
+  if (int rc = RequireDataFiles(probe); rc != kExitOk) return rc;
+  // A store is a write: a change that a crash cut off is finished first,
+  // under the lock, as the window program's load does.
+  if (request.store) {
+    if (int rc = FinishInterruptedChange(probe); rc != kExitOk) return rc;
+  }
   int employee = 0;
   PaycheckRecord paycheck;
   {
     // Everything is checked before anything is written; the read-only look
     // is closed again before the paycheck lock is taken.
     PayrollData data;
-    if (int rc = LoadAndCompute(data, request, common, false, employee, paycheck); rc != kExitOk) return rc;
+    data.files = probe.files;
+    data.io = probe.io;
+    if (int rc = LoadAndCompute(data, request, false, employee, paycheck); rc != kExitOk) return rc;
   }
   nlohmann::ordered_json out = nlohmann::ordered_json::object();
   if (request.store) {
     PayrollData data;
-    if (int rc = LoadAndCompute(data, request, common, true, employee, paycheck); rc != kExitOk) return rc;
+    data.files = probe.files;
+    data.io = probe.io;
+    if (int rc = LoadAndCompute(data, request, true, employee, paycheck); rc != kExitOk) return rc;
     int position = data.PaycheckCount();
     if (Status s = StorePaycheck(data, data.EmployeeTable(employee).SSN, paycheck, true, position); !s.ok()) {
-      return ReportFailure(s);
+      return ReportFailure(s, data.files);
     }
-    if (Status s = data.PaycheckFile.Close(); !s.ok()) return ReportFailure(s);
+    if (Status s = data.PaycheckFile.Close(); !s.ok()) return ReportFailure(s, data.files);
     out["record"] = position;
   }
   out.update(PaycheckToJson(paycheck));
-  std::cout << out.dump(1) << "\n";
-  return kExitOk;
+  const std::string what = request.store ? "the check was stored as record " + std::to_string(out["record"].get<int>()) +
+                                               ", but its figures"
+                                         : "the computed check";
+  return WriteOutput(out.dump(1) + "\n", what) ? kExitOk : kExitFailure;
 }
 
 }  // namespace kevo::cli

@@ -8,15 +8,12 @@
 namespace kevo::cli {
 
 int RunDump(const std::vector<std::string>& args, const CommonOptions& common) {
-  if (args.size() != 1) {
-    std::cerr << "usage: kevo-cli dump DIR\n";
-    return kExitUsage;
-  }
   PayrollData data;
-  if (int rc = OpenDataDirectory(args[0], common, data); rc != kExitOk) return rc;
+  if (int rc = OpenClientDirectory(args, "kevo-cli dump DIR", common, data); rc != kExitOk) return rc;
   LoadOptions options;
   options.readOnly = true;
-  if (Status s = LoadData(data, options); !s.ok()) return ReportFailure(s);
+  if (Status s = LoadData(data, options); !s.ok()) return ReportFailure(s, data.files);
+  PrintWarnings(data);
 
   nlohmann::ordered_json out;
   out["EmployeeCount"] = data.EmployeeCount();
@@ -30,18 +27,13 @@ int RunDump(const std::vector<std::string>& args, const CommonOptions& common) {
   out["paychecks"] = nlohmann::ordered_json::array();
   for (int k = 1; k <= data.PaycheckCount(); ++k) {
     PaycheckRecord record;
-    if (Status s = ReadPaycheck(data, k, record); !s.ok()) return ReportFailure(s);
+    if (Status s = ReadPaycheck(data, k, record); !s.ok()) return ReportFailure(s, data.files);
     nlohmann::ordered_json check;
     check["record"] = k;
     check.update(PaycheckToJson(record));
     out["paychecks"].push_back(std::move(check));
   }
-  std::cout << out.dump(1) << "\n" << std::flush;
-  if (!std::cout) {
-    std::cerr << "kevo-cli: the dump could not be written to standard output\n";
-    return kExitFailure;
-  }
-  return kExitOk;
+  return WriteOutput(out.dump(1) + "\n", "the dump") ? kExitOk : kExitFailure;
 }
 
 }  // namespace kevo::cli

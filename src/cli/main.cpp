@@ -1,10 +1,14 @@
 #include <cctype>
+#include <charconv>
+#include <chrono>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/lock_wait.h"
 
 namespace {
 
@@ -20,19 +24,30 @@ constexpr CommandEntry kCommands[] = {
     {"dump", kevo::cli::RunDump, "dump DIR"},
     {"sample", kevo::cli::RunSample, "sample [DIR]"},
     {"compute", kevo::cli::RunCompute, "compute DIR --ssn SSN --date YYYY-MM-DD [--hours H ...] [--store]"},
+    {"recover", kevo::cli::RunRecover, "recover DIR"},
     {"where", kevo::cli::RunWhere, "where sample|clients"},
     {"report", kevo::cli::RunReport, "report DIR --report NAME ... --period KIND --ending YYYY-MM-DD [--out FILE]"},
+    {"backup", kevo::cli::RunBackup, "backup DIR TARGET"},
 };
 
 int Usage() {
-  std::cerr << "usage: kevo-cli [--name NAME] COMMAND ... ; commands:";
+  std::cerr << "usage: kevo-cli [--name NAME] [--wait SECONDS] COMMAND ... ; commands:";
   for (const auto& c : kCommands) std::cerr << " '" << c.usage << "'";
   std::cerr << "\n";
   return kevo::cli::kExitUsage;
 }
 
+// A number of seconds from 0 to a day, decimals allowed.
+std::optional<double> ParseSeconds(const std::string& text) {
+  double value = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+  if (text.empty() || ec != std::errc() || ptr != end || !(value >= 0 && value <= 86400)) return std::nullopt;
+  return value;
+}
+
 int Help() {
-  std::cout << "usage: kevo-cli [--name NAME] COMMAND ...\n"
+  std::cout << "usage: kevo-cli [--name NAME] [--wait SECONDS] COMMAND ...\n"
                "       kevo-cli --help | --version\n"
                "commands:\n";
   for (const auto& c : kCommands) std::cout << "  kevo-cli " << c.usage << "\n";
@@ -44,6 +59,7 @@ int Help() {
 
 int main(int argc, char** argv) {
   kevo::cli::CommonOptions common;
+  double waitSeconds = 0;
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--name") == 0) {
@@ -55,6 +71,11 @@ int main(int argc, char** argv) {
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return Usage();
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
       }
+    } else if (std::strcmp(argv[i], "--wait") == 0) {
+      const auto seconds = i + 1 < argc ? ParseSeconds(argv[i + 1]) : std::nullopt;
+      if (!seconds) return Usage();
+      waitSeconds = *seconds;
+      ++i;
     } else {
       args.emplace_back(argv[i]);
     }
@@ -65,6 +86,10 @@ int main(int argc, char** argv) {
     std::cout << "kevo-cli (Corvane payroll) " << KEVO_VERSION << "\n" << std::flush;
     return std::cout ? kevo::cli::kExitOk : kevo::cli::kExitFailure;
   }
+  kevo::cli::LockWaitingIo io(std::chrono::steady_clock::now() +
+                              std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                  std::chrono::duration<double>(waitSeconds)));
+  common.io = &io;
   for (const auto& c : kCommands) {
     if (args[0] == c.name) {
       args.erase(args.begin());

@@ -2,23 +2,106 @@
 
 #include <filesystem>
 #include <iostream>
+#include <system_error>
 
 namespace kevo::cli {
 
+bool IsOption(const std::string& arg) { return !arg.empty() && arg[0] == '-'; }
+
+bool OnlyDirectory(const std::vector<std::string>& args, const char* usage, std::string& dir) {
+  if (args.size() == 1 && !IsOption(args[0])) {
+    dir = args[0];
+    return true;
+  }
+  if (args.size() == 1) std::cerr << "kevo-cli: unknown option " << args[0] << "; usage: " << usage << "\n";
+  else std::cerr << "usage: " << usage << "\n";
+  return false;
+}
+
 int OpenDataDirectory(const std::string& dir, const CommonOptions& common, PayrollData& data) {
   std::error_code ec;
-  if (!std::filesystem::is_directory(dir, ec)) {
+  const auto status = std::filesystem::status(dir, ec);
+  if (ec && ec != std::errc::no_such_file_or_directory) {
+    std::cerr << "kevo-cli: " << dir << ": " << ec.message() << "\n";
+    return kExitFailure;
+  }
+  if (!std::filesystem::exists(status)) {
+    std::cerr << "kevo-cli: " << dir << " does not exist\n";
+    return kExitFailure;
+  }
+  if (!std::filesystem::is_directory(status)) {
     std::cerr << "kevo-cli: " << dir << " is not a directory\n";
     return kExitFailure;
   }
   data.files.dir = dir;
   data.files.name = common.name;
+  data.io = common.io;
   return kExitOk;
 }
 
-int ReportFailure(const Status& status) {
-  std::cerr << (status.code() == StatusCode::kInUse ? "" : "kevo-cli: ") << status.message() << "\n";
-  return status.code() == StatusCode::kInUse ? kExitInUse : kExitFailure;
+int RequireDataFiles(const PayrollData& data) {
+  const DataFiles& f = data.files;
+  for (const std::string& path : {f.Employees(), f.Paychecks(), f.Config(), f.Journal()}) {
+    FileInfo info;
+    // One that cannot even be looked at is left to the load to report.
+    if (data.io->Inspect(path.c_str(), info) != 0 || info.kind != FileKind::kMissing) return kExitOk;
+  }
+  std::cerr << "kevo-cli: " << f.dir << " holds no data files (" << f.name << ".EMP, " << f.name << ".PRC, "
+            << f.name << ".CFG)\n";
+  return kExitFailure;
+}
+
+int OpenClientDirectory(const std::vector<std::string>& args, const char* usage, const CommonOptions& common,
+                        PayrollData& data) {
+  std::string dir;
+  if (!OnlyDirectory(args, usage, dir)) return kExitUsage;
+  if (int rc = OpenDataDirectory(dir, common, data); rc != kExitOk) return rc;
+  return RequireDataFiles(data);
+}
+
+std::string RecoveryText(Recovery done, const DataFiles& files) {
+  switch (done) {
+    case Recovery::kRolledBack:
+      return "An unfinished change of " + files.Paychecks() + " was rolled back and " + files.Journal() +
+             " removed.";
+    case Recovery::kTornRemoved:
+      return files.Journal() + " held a change that never began; it was removed.";
+    case Recovery::kNothing:
+      break;
+  }
+  return files.Paychecks() + " has no unfinished change; nothing was done.";
+}
+
+int FinishInterruptedChange(const PayrollData& data) {
+  Recovery done = Recovery::kNothing;
+  if (Status s = RecoverPaycheckFile(data.files, *data.io, done); !s.ok()) return ReportFailure(s, data.files);
+  if (done != Recovery::kNothing) std::cerr << "kevo-cli: " << RecoveryText(done, data.files) << "\n";
+  return kExitOk;
+}
+
+void PrintWarnings(const PayrollData& data) {
+  for (const std::string& warning : data.LoadWarnings) std::cerr << "kevo-cli: warning: " << warning << "\n";
+}
+
+int ReportFailure(const Status& status, const DataFiles& files) {
+  if (status.code() == StatusCode::kInUse) {
+    std::cerr << status.message() << "\n";
+    return kExitInUse;
+  }
+  std::cerr << "kevo-cli: " << status.message();
+  if (status.code() == StatusCode::kUnfinished) {
+    std::cerr << " Roll it back with: kevo-cli " << (files.name == "KEVO" ? "" : "--name " + files.name + " ")
+              << "recover " << files.dir;
+  }
+  std::cerr << "\n";
+  return kExitFailure;
+}
+
+bool WriteOutput(const std::string& text, const std::string& what) {
+  std::cout << text << std::flush;
+  if (std::cout) return true;
+  std::cerr << "kevo-cli: " << what << " could not be written to standard output\n";
+  return false;
 }
 
 }  // namespace kevo::cli

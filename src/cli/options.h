@@ -1,19 +1,54 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "cli/commands.h"
 #include "data/payroll_data.h"
+#include "data/recovery.h"
 #include "platform/status.h"
 
 namespace kevo::cli {
 
-// Points data at DIR with the common options' file names. An unusable
-// directory gets a one-line message and a non-zero status.
+// An argument that starts with "-" is an option, never a directory (a
+// directory of that name is given as ./-x).
+bool IsOption(const std::string& arg);
+
+// The one argument of a command that takes only a data directory; false
+// after a one-line usage message.
+bool OnlyDirectory(const std::vector<std::string>& args, const char* usage, std::string& dir);
+
+// Points data at DIR with the common options' file names and file calls. An
+// unusable directory gets a one-line message and a non-zero status.
 int OpenDataDirectory(const std::string& dir, const CommonOptions& common, PayrollData& data);
 
+// kExitOk when at least one data file (or a journal) stands in the
+// directory; otherwise says so (a mistyped directory or --name) and gives
+// kExitFailure.
+int RequireDataFiles(const PayrollData& data);
+
+// For a command whose one argument is a client's directory: checks the
+// argument, opens the directory and requires data files in it.
+int OpenClientDirectory(const std::vector<std::string>& args, const char* usage, const CommonOptions& common,
+                        PayrollData& data);
+
+// Finishes a change of the paycheck file that a crash cut off, under the
+// lock, as the first step of every command that writes; says on standard
+// error what it did, if anything.
+int FinishInterruptedChange(const PayrollData& data);
+// What RecoverPaycheckFile did, in one sentence.
+std::string RecoveryText(Recovery done, const DataFiles& files);
+
+// Prints what the load read past (LoadWarnings) on standard error.
+void PrintWarnings(const PayrollData& data);
+
 // Prints the failure on standard error and gives the matching exit status
-// (kExitInUse for "Data already in use.").
-int ReportFailure(const Status& status);
+// (kExitInUse for "Data already in use."). An unfinished change names the
+// command that rolls it back.
+int ReportFailure(const Status& status, const DataFiles& files);
+
+// Writes text to standard output; false (after a one-line message naming
+// what) when it could not be written, a full device say.
+bool WriteOutput(const std::string& text, const std::string& what);
 
 }  // namespace kevo::cli

@@ -19,6 +19,7 @@
 #include "money/day_number.h"
 #include "platform/file_io.h"
 #include "reports/report_run.h"
+#include "reports/report_selection.h"
 #include "reports/report_states.h"
 
 namespace kevo::cli {
@@ -160,7 +161,7 @@ bool ChooseAsTheWindow(const PayrollData& data, ReportArguments& a) {
     choices.State = Utf8ToCp1252(*a.state);
   }
   // As the window selects after loading: the first employee.
-  choices.HistoryEmployee = data.EmployeeCount() > 0 ? 1 : 0;
+  choices.HistoryEmployee = HistoryEmployee(data.CurrentEmployee, data.EmployeeCount());
   if (a.employee) {
     int found = 0;
     for (int e = data.EmployeeCount(); e >= 1; --e)
@@ -172,13 +173,18 @@ bool ChooseAsTheWindow(const PayrollData& data, ReportArguments& a) {
 }
 
 // The run asks only one question on the screen: whether to list former
-// employees. Nothing else waits for an answer or is aborted.
+// employees. Nothing else waits for an answer or is aborted; a notice (the
+// screen text that cannot be written) goes to standard error.
 class CliHost : public ReportHost {
  public:
   explicit CliHost(bool includeFormer) : includeFormer_(includeFormer) {}
   void SetStatus(const std::string&) override {}
   bool LetEventsRun() override { return false; }
-  bool ShowMessage(const std::string&, bool yesNo, bool) override { return yesNo && includeFormer_; }
+  bool ShowMessage(const std::string& utf8, bool yesNo, bool) override {
+    if (yesNo) return includeFormer_;
+    std::cerr << "kevo-cli report: " << utf8 << "\n";
+    return false;
+  }
   std::string InputText(const std::string&, const std::string&, int) override { return {}; }
   void PrepareSelfAnswer() override {}
 
@@ -214,6 +220,7 @@ bool IsDataFile(const PayrollData& data, const std::string& path) {
 
 int RunReport(const std::vector<std::string>& args, const CommonOptions& common) {
   ReportArguments a;
+  a.request.ToScreen = true;
   if (args.empty()) {
     std::cerr << kUsage << "\n";
     return kExitUsage;
@@ -221,9 +228,11 @@ int RunReport(const std::vector<std::string>& args, const CommonOptions& common)
   if (!ParseArguments(args, a)) return kExitUsage;
   PayrollData data;
   if (int rc = OpenDataDirectory(a.dir, common, data); rc != kExitOk) return rc;
+  if (int rc = RequireDataFiles(data); rc != kExitOk) return rc;
   LoadOptions options;
   options.readOnly = true;
-  if (Status s = LoadData(data, options); !s.ok()) return ReportFailure(s);
+  if (Status s = LoadData(data, options); !s.ok()) return ReportFailure(s, data.files);
+  PrintWarnings(data);
   if (!ChooseAsTheWindow(data, a)) return kExitUsage;
 
   int fd = STDOUT_FILENO;
@@ -248,15 +257,14 @@ int RunReport(const std::vector<std::string>& args, const CommonOptions& common)
   CliHost host(a.includeFormer);
   ReportTotalsCache totals;
   const ReportRunResult result = RunReports(data, a.request, out, host, totals);
-  if (a.out && ::close(fd) != 0 && result.Failures.empty()) {
+  const bool failed = result.Aborted || !result.Failures.empty();
+  if (a.out && ::close(fd) != 0 && !failed) {
     std::cerr << "kevo-cli report: cannot write " << *a.out << ": " << std::strerror(errno) << "\n";
     return kExitFailure;
   }
-  if (!result.Failures.empty()) {
-    std::cerr << "kevo-cli report: " << result.Failures.front() << "\n";
-    return kExitFailure;
-  }
-  return kExitOk;
+  // As the window names them at the end of its run.
+  for (const std::string& f : result.Failures) std::cerr << "kevo-cli report: " << f << "\n";
+  return failed ? kExitFailure : kExitOk;
 }
 
 }  // namespace kevo::cli

@@ -1,3 +1,11 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 
@@ -82,30 +90,11 @@ Status WriteSampleQuarter(PayrollData& data) {
   return Status::Ok();
 }
 
-}  // namespace
-
-int RunSample(const std::vector<std::string>& args, const CommonOptions& common) {
-  if (args.size() > 1) {
-    std::cerr << "usage: kevo-cli sample [DIR]\n";
-    return kExitUsage;
-  }
-  // Without DIR, the sample goes where the program keeps it.
-  const std::string dir = args.empty() ? SampleClientDirectory() : args[0];
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  PayrollData data;
-  if (int rc = OpenDataDirectory(dir, common, data); rc != kExitOk) return rc;
-  // A sample never overwrites a real client.
-  for (const std::string& file : {data.files.Employees(), data.files.Paychecks(), data.files.Config()}) {
-    if (std::filesystem::exists(file, ec)) {
-      std::cerr << "kevo-cli: " << file << " already exists; the sample needs an empty directory\n";
-      return kExitFailure;
-    }
-  }
-  if (Status s = LoadData(data); !s.ok()) return ReportFailure(s);
-
+// Writes the whole sample client into the directory that data names.
+Status WriteSample(PayrollData& data) {
+  if (Status s = LoadData(data); !s.ok()) return s;
   FillConfig(data.Config);
-  if (Status s = SaveConfig(data); !s.ok()) return ReportFailure(s);
+  if (Status s = SaveConfig(data); !s.ok()) return s;
 
   std::vector<EmployeeRecord> employees;
   for (const SampleEmployee& e : kEmployees) {
@@ -127,11 +116,104 @@ int RunSample(const std::vector<std::string>& args, const CommonOptions& common)
   for (const EmployeeRecord& r : employees) data.EmployeeTable.Insert(r);
   data.CurrentEmployee = 1;
   data.EmployeesChanged = true;
-  if (Status s = SaveEmployees(data); !s.ok()) return ReportFailure(s);
-  if (Status s = OpenPaycheckFile(data); !s.ok()) return ReportFailure(s);
-  if (Status s = WriteSampleQuarter(data); !s.ok()) return ReportFailure(s);
-  std::cout << "Sample client written to " << dir << "\n";
-  return kExitOk;
+  if (Status s = SaveEmployees(data); !s.ok()) return s;
+  if (Status s = OpenPaycheckFile(data); !s.ok()) return s;
+  if (Status s = WriteSampleQuarter(data); !s.ok()) return s;
+  return data.PaycheckFile.Close();
+}
+
+Status SystemFailure(const std::string& what, const std::string& path) {
+  return {StatusCode::kWriteFailed, what + " " + path + ": " + std::strerror(errno)};
+}
+
+// Renames without ever replacing what someone put there meanwhile.
+int RenameNew(const std::string& from, const std::string& to) {
+  return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+}
+
+// The finished sample becomes the new directory `place` in one rename, with
+// the permissions a directory made here gets.
+Status MoveWhole(const std::string& staging, const std::string& place, FileIo& io) {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  if (::chmod(staging.c_str(), 0777 & ~mask) != 0) return SystemFailure("Cannot set the permissions of", staging);
+  if (RenameNew(staging, place) != 0) return SystemFailure("Cannot put the sample in place at", place);
+  return FlushDirectoryOf(place, io);
+}
+
+// Into an existing directory the files move one by one; should one of them
+// fail, those already moved are taken out again.
+Status MoveInto(const std::string& staging, const std::string& place, const std::string& name, FileIo& io) {
+  std::vector<std::string> moved;
+  for (const char* suffix : {".CFG", ".EMP", ".PRC"}) {
+    const std::string file = name + suffix;
+    if (RenameNew(staging + "/" + file, place + "/" + file) != 0) {
+      Status status = SystemFailure("Cannot put the sample in place at", place + "/" + file);
+      for (const std::string& done : moved) io.Unlink(done.c_str());
+      return status;
+    }
+    moved.push_back(place + "/" + file);
+  }
+  return FlushDirectoryOf(moved.back(), io);
+}
+
+}  // namespace
+
+// The sample is written whole into a new directory beside the target and
+// only then put in place, so a full disk or a crash never leaves part of a
+// client that would pass for a whole one.
+int RunSample(const std::vector<std::string>& args, const CommonOptions& common) {
+  if (args.size() > 1 || (args.size() == 1 && IsOption(args[0]))) {
+    std::string ignored;
+    OnlyDirectory(args, "kevo-cli sample [DIR]", ignored);
+    return kExitUsage;
+  }
+  // Without DIR, the sample goes where the program keeps it.
+  const std::string dir = args.empty() ? SampleClientDirectory() : args[0];
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_status status = fs::status(dir, ec);
+  const bool exists = fs::exists(status);
+  if (ec && !exists && ec != std::errc::no_such_file_or_directory) {
+    std::cerr << "kevo-cli: " << dir << ": " << ec.message() << "\n";
+    return kExitFailure;
+  }
+  if (exists && !fs::is_directory(status)) {
+    std::cerr << "kevo-cli: " << dir << " is not a directory\n";
+    return kExitFailure;
+  }
+  DataFiles target{dir, common.name};
+  // A sample never overwrites a real client, nor anything else standing
+  // under one of its names.
+  for (const std::string& file : {target.Employees(), target.Paychecks(), target.Config(), target.Journal()}) {
+    if (fs::exists(fs::symlink_status(file, ec))) {
+      std::cerr << "kevo-cli: " << file << " already exists; the sample needs an empty directory\n";
+      return kExitFailure;
+    }
+  }
+  fs::path place = exists ? fs::canonical(dir, ec) : fs::absolute(dir, ec).lexically_normal();
+  if (place.filename().empty()) place = place.parent_path();
+  if (!ec && !exists) fs::create_directories(place.parent_path(), ec);
+  if (ec) {
+    std::cerr << "kevo-cli: " << dir << ": " << ec.message() << "\n";
+    return kExitFailure;
+  }
+  std::string staging = (place.parent_path() / ("." + place.filename().string() + ".sample-XXXXXX")).string();
+  if (::mkdtemp(staging.data()) == nullptr) {
+    std::cerr << "kevo-cli: cannot make a directory beside " << dir << ": " << std::strerror(errno) << "\n";
+    return kExitFailure;
+  }
+  PayrollData data;
+  data.files = {staging, common.name};
+  data.io = common.io;
+  Status written = WriteSample(data);
+  if (written.ok()) {
+    written = exists ? MoveInto(staging, place.string(), common.name, *data.io)
+                     : MoveWhole(staging, place.string(), *data.io);
+  }
+  fs::remove_all(staging, ec);
+  if (!written.ok()) return ReportFailure(written, target);
+  return WriteOutput("Sample client written to " + dir + "\n", "the confirmation") ? kExitOk : kExitFailure;
 }
 
 }  // namespace kevo::cli

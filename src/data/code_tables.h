@@ -61,6 +61,9 @@ enum CheckForm : std::int16_t {
   kCheckForm9039 = 4,
   kCheckForm9215 = 5,
 };
+// The list's entries, by CheckForm.
+inline constexpr std::array<std::string_view, 6> CheckFormNames = {"9020, 12520", "9024, 12524", "9025, 12525",
+                                                                   "9027",        "9039",        "9215"};
 
 // Advance earned income credit of an employee (EmployeeRecord::EicCode).
 enum EicCode : std::int16_t {

@@ -22,6 +22,11 @@ struct DataFiles {
   std::string PreviousPaychecks() const { return Path("PR" + name + ".PRC"); }
   std::string LaterEmployees() const { return Path("N" + name + ".EMP"); }
   std::string LaterPaychecks() const { return Path("N" + name + ".PRC"); }
+  // A change of year under way: which one and how many of its steps are
+  // done. It exists only while the year files are being moved.
+  std::string YearMove() const { return Path(name + ".YRJ"); }
+  // The new year's employee file, written in full before a new year begins.
+  std::string NewYearEmployees() const { return Employees() + ".newyear"; }
 };
 
 }  // namespace kevo

@@ -1,7 +1,5 @@
 #include "data/journal.h"
 
-#include <fcntl.h>
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -54,17 +52,6 @@ Status Failed(const std::string& what, const std::string& path) {
   return {StatusCode::kWriteFailed, what + " " + path + ": " + std::strerror(errno)};
 }
 
-Status FlushDirectoryOf(const std::string& path, FileIo& io) {
-  const auto slash = path.rfind('/');
-  const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-  const int fd = io.Open(dir.c_str(), O_RDONLY | O_DIRECTORY, 0);
-  if (fd < 0) return Failed("Cannot open", dir);
-  const int synced = io.FSync(fd);
-  io.Close(fd);
-  if (synced != 0) return Failed("Cannot flush", dir);
-  return Status::Ok();
-}
-
 std::array<std::uint8_t, kJournalHeaderSize> Header(std::int64_t fileLength, std::int64_t offset,
                                                     std::span<const std::uint8_t> saved) {
   std::array<std::uint8_t, kJournalHeaderSize> header{};
@@ -77,38 +64,18 @@ std::array<std::uint8_t, kJournalHeaderSize> Header(std::int64_t fileLength, std
   return header;
 }
 
-Status WriteAll(int fd, std::span<const std::uint8_t> bytes, off_t at, FileIo& io, const std::string& path) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = io.PWrite(fd, bytes.data() + done, bytes.size() - done, at + static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return Failed("Cannot write", path);
-    done += static_cast<std::size_t>(n);
-  }
-  return Status::Ok();
-}
-
 // The journal of `saved`, the bytes at `offset` of a file `fileLength` long,
 // written from the caller's buffer: a change of a whole year's file saves
 // megabytes, which are not copied again here.
 Status WriteJournalOf(const std::string& path, std::int64_t fileLength, std::int64_t offset,
                       std::span<const std::uint8_t> saved, FileIo& io) {
   const auto header = Header(fileLength, offset, saved);
-  const int fd = io.Open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0) return Failed("Cannot create", path);
-  auto fail = [&](Status status, bool open) {
-    if (open) io.Close(fd);
-    io.Unlink(path.c_str());
-    return status;
-  };
-  if (Status s = WriteAll(fd, header, 0, io, path); !s.ok()) return fail(s, true);
-  if (Status s = WriteAll(fd, saved, static_cast<off_t>(kJournalHeaderSize), io, path); !s.ok()) {
-    return fail(s, true);
-  }
-  if (io.FSync(fd) != 0) return fail(Failed("Cannot flush", path), true);
-  if (io.Close(fd) != 0) return fail(Failed("Cannot close", path), false);
+  if (Status s = WriteFreshFile(path, {header, saved}, io); !s.ok()) return s;
   // The journal counts only once its directory entry is durable too.
-  if (Status s = FlushDirectoryOf(path, io); !s.ok()) return fail(s, false);
+  if (Status s = FlushDirectoryOf(path, io); !s.ok()) {
+    io.Unlink(path.c_str());
+    return s;
+  }
   return Status::Ok();
 }
 
@@ -130,7 +97,7 @@ void RollBack(RecordFile& file, const std::string& journalPath, std::int64_t fil
   // it holds the old bytes, which are what the file holds again.
   if (journalGone) static_cast<void>(WriteJournalOf(journalPath, fileLength, offset, saved, io));
   if (!RestoreBytes(file, fileLength, offset, saved).ok()) return;
-  if (io.Unlink(journalPath.c_str()) == 0 || errno == ENOENT) static_cast<void>(FlushDirectoryOf(journalPath, io));
+  static_cast<void>(RemoveFile(journalPath, io));
 }
 
 }  // namespace
@@ -164,27 +131,10 @@ bool DecodeJournal(std::span<const std::uint8_t> bytes, JournalImage& image) {
 
 Status ReadJournal(const std::string& path, FileIo& io, JournalState& state, JournalImage& image) {
   state = JournalState::kNone;
-  const int fd = io.Open(path.c_str(), O_RDONLY, 0);
-  if (fd < 0) {
-    if (errno == ENOENT) return Status::Ok();
-    return {StatusCode::kUnreadable, "Cannot read " + path + ": " + std::strerror(errno)};
-  }
-  const off_t length = io.Length(fd);
-  std::vector<std::uint8_t> bytes(length > 0 ? static_cast<std::size_t>(length) : 0);
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = io.PRead(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      Status status(StatusCode::kUnreadable, "Cannot read " + path + ": " + std::strerror(errno));
-      io.Close(fd);
-      return status;
-    }
-    if (n == 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  io.Close(fd);
-  bytes.resize(done);
+  bool exists = false;
+  std::vector<std::uint8_t> bytes;
+  if (Status s = ReadWholeFile(path, io, exists, bytes); !s.ok()) return s;
+  if (!exists) return Status::Ok();
   state = DecodeJournal(bytes, image) ? JournalState::kValid : JournalState::kTorn;
   return Status::Ok();
 }
@@ -193,27 +143,29 @@ Status WriteJournal(const std::string& path, const JournalImage& image, FileIo& 
   return WriteJournalOf(path, image.fileLength, image.offset, image.bytes, io);
 }
 
-Status RemoveJournal(const std::string& path, FileIo& io) {
-  if (io.Unlink(path.c_str()) != 0 && errno != ENOENT) return Failed("Cannot remove", path);
-  return FlushDirectoryOf(path, io);
-}
+Status RemoveJournal(const std::string& path, FileIo& io) { return RemoveFile(path, io); }
 
 Status ApplyJournal(RecordFile& file, const JournalImage& image) {
   return RestoreBytes(file, image.fileLength, image.offset, image.bytes);
 }
 
-Status FinishFailedRollBack(RecordFile& file, const std::string& journalPath, FileIo& io) {
+Status FinishFailedRollBack(RecordFile& file, const std::string& journalPath, FileIo& io, Recovery* done) {
+  if (done) *done = Recovery::kNothing;
   JournalState state = JournalState::kNone;
   JournalImage image;
   if (Status s = ReadJournal(journalPath, io, state, image); !s.ok()) return s;
   if (state == JournalState::kNone) return Status::Ok();
   if (state == JournalState::kValid) {
+    // A change never shortens the file; a shorter one is not the file the
+    // journal was written for.
     if (file.Length() < image.fileLength) {
       return {StatusCode::kUnreadable, journalPath + " does not belong to " + file.Path() + "; both are left as they are."};
     }
     if (Status s = ApplyJournal(file, image); !s.ok()) return s;
   }
-  return RemoveJournal(journalPath, io);
+  if (Status s = RemoveJournal(journalPath, io); !s.ok()) return s;
+  if (done) *done = state == JournalState::kValid ? Recovery::kRolledBack : Recovery::kTornRemoved;
+  return Status::Ok();
 }
 
 Status ChangeInPlace(RecordFile& file, const std::string& journalPath, std::int64_t offset,

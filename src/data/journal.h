@@ -45,12 +45,21 @@ Status RemoveJournal(const std::string& path, FileIo& io);
 // Puts the saved bytes back, cuts the file to its old length and flushes it.
 Status ApplyJournal(RecordFile& file, const JournalImage& image);
 
-// Puts back the old bytes of a change whose rollback failed earlier in this
-// run, so that the file again holds what memory describes; a torn journal
-// (a change that never began) is only removed. Every change in place of a
-// file calls it first: a new journal written over the old one would keep the
-// half-made change for good.
-Status FinishFailedRollBack(RecordFile& file, const std::string& journalPath, FileIo& io);
+// What finishing a change that was cut off did.
+enum class Recovery {
+  kNothing,      // there was no journal
+  kRolledBack,   // a whole journal: the old bytes are back, the journal is gone
+  kTornRemoved,  // a torn journal: the change never began; the journal is gone
+};
+
+// Puts back the old bytes of a change that was cut off, by a crash or by a
+// rollback that failed earlier in this run, so that the file again holds
+// what it held before the change; a torn journal (a change that never
+// began) is only removed. `file` is open for writing under the exclusive
+// lock. Every change in place of a file calls it first: a new journal
+// written over the old one would keep the half-made change for good.
+Status FinishFailedRollBack(RecordFile& file, const std::string& journalPath, FileIo& io,
+                            Recovery* done = nullptr);
 
 // Replaces the bytes at `offset` of `file` by `after` so that a crash at any
 // moment leaves either every old byte or every new one. `before` is what the

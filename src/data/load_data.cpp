@@ -1,13 +1,10 @@
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 
 #include "data/code_tables.h"
-#include "data/journal.h"
 #include "data/payroll_data.h"
+#include "data/recovery.h"
+#include "data/year_move.h"
 
 namespace kevo {
 
@@ -17,79 +14,93 @@ constexpr std::size_t kSsnOffset = FieldOffset<PaycheckRecord>("SSN");
 constexpr std::size_t kDateOffset = FieldOffset<PaycheckRecord>("CheckDate");
 static_assert(kDateOffset == 9);
 
-// Length of a file, or -1 when it does not exist.
-Status ExistingLength(const std::string& path, std::int64_t& length) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) == 0) {
-    length = st.st_size;
-    return Status::Ok();
-  }
-  if (errno == ENOENT) {
-    length = -1;
-    return Status::Ok();
-  }
-  return {StatusCode::kUnreadable, "Cannot read " + path + ": " + std::strerror(errno)};
+// How the load may use each file.
+struct LoadAccess {
+  bool employees = false;  // may create and write the employee file
+  bool config = false;     // the same for the configuration
+  bool paychecks = false;  // opens the paycheck file for writing, under the exclusive lock
+};
+
+LoadAccess AccessFor(const LoadOptions& options) {
+  if (options.readOnly) return {};
+  if (options.paychecksOnly) return {false, false, true};
+  return {true, true, true};
 }
 
-// A file that is there must be one the load can open: found only after a
-// missing one was created, it would leave that one behind.
-Status CheckOpenable(const std::string& path, bool readOnly) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) {
-    if (errno == ENOENT) return Status::Ok();
-    return {StatusCode::kUnreadable, "Cannot read " + path + ": " + std::strerror(errno)};
-  }
-  if (!S_ISREG(st.st_mode)) return {StatusCode::kUnreadable, path + " is not a data file."};
-  if (::access(path.c_str(), readOnly ? R_OK : R_OK | W_OK) != 0) {
-    return {StatusCode::kUnreadable, "Cannot open " + path + ": " + std::strerror(errno)};
-  }
-  return Status::Ok();
+// A data file as the load found it before touching anything.
+struct FoundFile {
+  std::string path;
+  bool writable = false;
+  FileInfo info;
+};
+
+// A file that is there must be a regular file the load can open in the way
+// it will open it: found only after a missing one was created, it would
+// leave that one behind.
+Status Examine(FoundFile& file, FileIo& io) {
+  if (Status s = InspectDataFile(file.path, io, file.info); !s.ok()) return s;
+  if (file.info.kind == FileKind::kMissing) return Status::Ok();
+  RecordFile probe;
+  const auto access = file.writable ? RecordFile::Access::kReadWrite : RecordFile::Access::kReadOnly;
+  if (Status s = RecordFile::Open(file.path, 1, access, RecordFile::Lock::kNone, false, probe, io); !s.ok()) return s;
+  return probe.Close();
 }
+
+Status OverCapacity(const std::string& path, std::int64_t length, std::size_t recordSize, int capacity,
+                    const char* what) {
+  if (length / static_cast<std::int64_t>(recordSize) <= capacity) return Status::Ok();
+  return {StatusCode::kOverCapacity, path + " holds more than " + std::to_string(capacity) + " " + what + "."};
+}
+
+struct FoundFiles {
+  FoundFile employees, config, paychecks;
+};
 
 // A directory the program cannot trust is refused before anything is
 // created or opened for writing.
-Status CheckCapacities(const DataFiles& files, bool readOnly) {
-  for (const std::string& path : {files.Employees(), files.Paychecks(), files.Config()}) {
-    if (Status s = CheckOpenable(path, readOnly); !s.ok()) return s;
+Status ExamineDirectory(const DataFiles& files, const LoadOptions& options, FileIo& io, FoundFiles& found) {
+  const LoadAccess access = AccessFor(options);
+  found.employees = {files.Employees(), access.employees, {}};
+  found.config = {files.Config(), access.config, {}};
+  found.paychecks = {files.Paychecks(), access.paychecks, {}};
+  for (FoundFile* file : {&found.employees, &found.paychecks, &found.config}) {
+    if (Status s = Examine(*file, io); !s.ok()) return s;
   }
-  std::int64_t length = 0;
-  if (Status s = ExistingLength(files.Employees(), length); !s.ok()) return s;
-  if (length / static_cast<std::int64_t>(EmployeeRecord::kSize) > kMaxEmployees) {
-    return {StatusCode::kOverCapacity,
-            files.Employees() + " holds more than " + std::to_string(kMaxEmployees) + " employees."};
-  }
-  if (Status s = ExistingLength(files.Paychecks(), length); !s.ok()) return s;
-  if (length / static_cast<std::int64_t>(PaycheckRecord::kSize) > kMaxPaychecks) {
-    return {StatusCode::kOverCapacity,
-            files.Paychecks() + " holds more than " + std::to_string(kMaxPaychecks) + " paychecks."};
-  }
-  if (Status s = ExistingLength(files.Config(), length); !s.ok()) return s;
-  return Status::Ok();
-}
-
-// Opens a file for reading; in read-only mode a missing file is no error and
-// leaves `file` closed, to be read as empty.
-Status OpenForLoad(const std::string& path, std::size_t recordLength, bool readOnly, RecordFile& file,
-                   FileIo& io) {
-  if (readOnly) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) return Status::Ok();
-    return RecordFile::Open(path, recordLength, RecordFile::Access::kReadOnly, RecordFile::Lock::kNone, false,
-                            file, io);
-  }
-  return RecordFile::Open(path, recordLength, RecordFile::Access::kReadWrite, RecordFile::Lock::kNone, true, file,
-                          io);
-}
-
-Status LoadEmployees(PayrollData& into, bool readOnly) {
-  RecordFile file;
-  if (Status s = OpenForLoad(into.files.Employees(), EmployeeRecord::kSize, readOnly, file, *into.io); !s.ok()) {
+  if (Status s = OverCapacity(found.employees.path, found.employees.info.length, EmployeeRecord::kSize,
+                              kMaxEmployees, "employees");
+      !s.ok()) {
     return s;
   }
+  return OverCapacity(found.paychecks.path, found.paychecks.info.length, PaycheckRecord::kSize, kMaxPaychecks,
+                      "paychecks");
+}
+
+// Opens a file to read it; one the load may write is created when missing,
+// any other missing one leaves `file` closed, to be read as empty.
+Status OpenForLoad(const FoundFile& found, std::size_t recordLength, RecordFile& file, FileIo& io) {
+  if (!found.writable && found.info.kind == FileKind::kMissing) return Status::Ok();
+  return RecordFile::Open(found.path, recordLength,
+                          found.writable ? RecordFile::Access::kReadWrite : RecordFile::Access::kReadOnly,
+                          RecordFile::Lock::kNone, found.writable, file, io);
+}
+
+// Bytes after the last whole record are left out of the counts; the user is
+// told, since they may be the part of a record that a crash cut short.
+void NotePartialRecord(PayrollData& into, const RecordFile& file, const char* what) {
+  if (!file.IsOpen()) return;
+  const std::int64_t rest = file.Length() % static_cast<std::int64_t>(file.RecordLength());
+  if (rest == 0) return;
+  into.LoadWarnings.push_back(file.Path() + " ends in " + std::to_string(rest) + " bytes that are not a whole " +
+                              what + " record; they are left out.");
+}
+
+Status LoadEmployees(PayrollData& into, const FoundFile& found) {
+  RecordFile file;
+  if (Status s = OpenForLoad(found, EmployeeRecord::kSize, file, *into.io); !s.ok()) return s;
   const auto count = file.RecordCount();
-  if (count > kMaxEmployees) {
-    return {StatusCode::kOverCapacity,
-            into.files.Employees() + " holds more than " + std::to_string(kMaxEmployees) + " employees."};
+  if (Status s = OverCapacity(found.path, file.Length(), EmployeeRecord::kSize, kMaxEmployees, "employees");
+      !s.ok()) {
+    return s;
   }
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(count) * EmployeeRecord::kSize);
   if (count > 0) {
@@ -102,21 +113,20 @@ Status LoadEmployees(PayrollData& into, bool readOnly) {
         bytes.data() + i * EmployeeRecord::kSize, EmployeeRecord::kSize)));
   }
   into.EmployeeTable.Assign(std::move(records));
+  NotePartialRecord(into, file, "employee");
   return file.Close();
 }
 
-Status LoadConfig(PayrollData& into, const LoadOptions& options) {
+Status LoadConfig(PayrollData& into, const FoundFile& found, const LoadOptions& options) {
   RecordFile file;
-  if (Status s = OpenForLoad(into.files.Config(), ConfigRecord::kSize, options.readOnly, file, *into.io); !s.ok()) {
-    return s;
-  }
+  if (Status s = OpenForLoad(found, ConfigRecord::kSize, file, *into.io); !s.ok()) return s;
   std::array<std::uint8_t, ConfigRecord::kSize> bytes{};
-  const bool empty = file.Length() == 0;
-  if (!empty) {
+  const std::int64_t length = file.Length();
+  if (length != 0) {
     if (Status s = file.Read(1, bytes); !s.ok()) return s;
   }
   into.Config = Decode<ConfigRecord>(bytes);
-  if (empty) {
+  if (length == 0) {
     // A new client's defaults; they reach the file when the configuration
     // is first saved.
     into.Config.OtherIncomeType[0] = kIncomeOther;
@@ -127,29 +137,37 @@ Status LoadConfig(PayrollData& into, const LoadOptions& options) {
       const auto arial = std::find(fonts.begin(), fonts.end(), "Arial");
       if (arial != fonts.end()) into.Config.PrinterFont = static_cast<std::int16_t>(arial - fonts.begin());
     }
+  } else if (length < static_cast<std::int64_t>(ConfigRecord::kSize)) {
+    // Read as it is, the missing bytes are zeros: pay periods, limits and
+    // percents that nobody chose, which would change every computed check.
+    into.ConfigDamaged = true;
+    into.LoadWarnings.push_back(found.path + " holds only " + std::to_string(length) + " of the " +
+                                std::to_string(ConfigRecord::kSize) +
+                                " bytes of a configuration; the rest reads as zeros. Check the configuration and "
+                                "save it again before computing paychecks.");
   }
   if (into.Config.PayPeriods == 0) into.Config.PayPeriods = 26;
   return file.Close();
 }
 
-Status OpenPaychecks(PayrollData& data, bool readOnly) {
+Status OpenPaychecks(PayrollData& data, const FoundFile& found) {
   // Every write to it was flushed when it was made: closing loses nothing.
   static_cast<void>(data.PaycheckFile.Close());
-  if (readOnly) {
-    struct stat st {};
-    if (::stat(data.files.Paychecks().c_str(), &st) != 0 && errno == ENOENT) return Status::Ok();
-    return RecordFile::Open(data.files.Paychecks(), PaycheckRecord::kSize, RecordFile::Access::kReadOnly,
+  if (!found.writable) {
+    if (found.info.kind == FileKind::kMissing) return Status::Ok();
+    return RecordFile::Open(found.path, PaycheckRecord::kSize, RecordFile::Access::kReadOnly,
                             RecordFile::Lock::kShared, false, data.PaycheckFile, *data.io);
   }
-  return RecordFile::Open(data.files.Paychecks(), PaycheckRecord::kSize, RecordFile::Access::kReadWrite,
+  return RecordFile::Open(found.path, PaycheckRecord::kSize, RecordFile::Access::kReadWrite,
                           RecordFile::Lock::kExclusive, true, data.PaycheckFile, *data.io);
 }
 
 Status LoadPaycheckIndex(PayrollData& into) {
   const auto count = into.PaycheckFile.RecordCount();
-  if (count > kMaxPaychecks) {
-    return {StatusCode::kOverCapacity,
-            into.files.Paychecks() + " holds more than " + std::to_string(kMaxPaychecks) + " paychecks."};
+  if (Status s = OverCapacity(into.files.Paychecks(), into.PaycheckFile.Length(), PaycheckRecord::kSize,
+                              kMaxPaychecks, "paychecks");
+      !s.ok()) {
+    return s;
   }
   std::vector<PaycheckIndexEntry> entries(static_cast<std::size_t>(count));
 
@@ -170,53 +188,8 @@ Status LoadPaycheckIndex(PayrollData& into) {
   // Free slots at the end are not counted.
   while (!entries.empty() && entries.back().CheckDate == PaycheckRecord::kFreeSlot) entries.pop_back();
   into.PaycheckIndex.Assign(std::move(entries), static_cast<int>(count));
+  NotePartialRecord(into, into.PaycheckFile, "paycheck");
   return Status::Ok();
-}
-
-// A journal left behind means a change of the paycheck file in place was cut
-// off. Under the paycheck lock (a journal of a copy that is still running is
-// not ours to touch), a whole journal puts the old bytes back; a torn one
-// belongs to a change that never began and is only removed. Read-only, the
-// files are not changed: a torn journal is ignored, a whole one refused.
-Status RecoverJournal(const PayrollData& data, bool readOnly) {
-  const std::string& journal = data.files.Journal();
-  struct stat st {};
-  if (::stat(journal.c_str(), &st) != 0) {
-    if (errno == ENOENT) return Status::Ok();
-    return {StatusCode::kUnreadable, "Cannot read " + journal + ": " + std::strerror(errno)};
-  }
-  const std::string& paychecks = data.files.Paychecks();
-  if (::stat(paychecks.c_str(), &st) != 0) {
-    return {StatusCode::kUnreadable,
-            journal + " holds an unfinished change of " + paychecks + ", which cannot be found."};
-  }
-  RecordFile file;
-  if (Status s = RecordFile::Open(paychecks, PaycheckRecord::kSize,
-                                  readOnly ? RecordFile::Access::kReadOnly : RecordFile::Access::kReadWrite,
-                                  readOnly ? RecordFile::Lock::kShared : RecordFile::Lock::kExclusive, false, file,
-                                  *data.io);
-      !s.ok()) {
-    return s;
-  }
-  JournalState state = JournalState::kNone;
-  JournalImage image;
-  if (Status s = ReadJournal(journal, *data.io, state, image); !s.ok()) return s;
-  if (state == JournalState::kNone) return Status::Ok();
-  if (readOnly) {
-    if (state == JournalState::kTorn) return Status::Ok();
-    return {StatusCode::kRefused, paychecks + " has an unfinished change (" + journal +
-                                      "); open the data directory for writing once to roll it back."};
-  }
-  if (state == JournalState::kValid) {
-    // A change never shortens the file; a shorter one is not the file the
-    // journal was written for.
-    if (file.Length() < image.fileLength) {
-      return {StatusCode::kUnreadable, journal + " does not belong to " + paychecks + "; both are left as they are."};
-    }
-    if (Status s = ApplyJournal(file, image); !s.ok()) return s;
-  }
-  if (Status s = RemoveJournal(journal, *data.io); !s.ok()) return s;
-  return file.Close();
 }
 
 }  // namespace
@@ -225,25 +198,41 @@ Status LoadData(PayrollData& data, const LoadOptions& options) {
   // The previous load's handle would conflict with the new lock; every
   // write to it was flushed when it was made, so closing loses nothing.
   static_cast<void>(data.PaycheckFile.Close());
-  if (Status s = RecoverJournal(data, options.readOnly); !s.ok()) return s;
-  if (Status s = CheckCapacities(data.files, options.readOnly); !s.ok()) return s;
+  if (Status s = FinishYearMove(data.files, *data.io, options.readOnly); !s.ok()) return s;
+  // A journal left behind means a change of the paycheck file in place was
+  // cut off. A load that may write finishes it first; a read-only one
+  // changes nothing and refuses the half-made change.
+  if (options.readOnly) {
+    if (Status s = CheckNoUnfinishedChange(data.files, *data.io); !s.ok()) return s;
+  } else {
+    Recovery done = Recovery::kNothing;
+    if (Status s = RecoverPaycheckFile(data.files, *data.io, done); !s.ok()) return s;
+  }
+  FoundFiles found;
+  if (Status s = ExamineDirectory(data.files, options, *data.io, found); !s.ok()) return s;
 
   PayrollData loaded;
   loaded.files = data.files;
   loaded.io = data.io;
-  if (Status s = LoadEmployees(loaded, options.readOnly); !s.ok()) return s;
-  if (Status s = LoadConfig(loaded, options); !s.ok()) return s;
-  if (Status s = OpenPaychecks(loaded, options.readOnly); !s.ok()) return s;
+  if (Status s = LoadEmployees(loaded, found.employees); !s.ok()) return s;
+  if (Status s = LoadConfig(loaded, found.config, options); !s.ok()) return s;
+  if (Status s = OpenPaychecks(loaded, found.paychecks); !s.ok()) return s;
+  if (Status s = CheckNoYearMove(loaded.files, *loaded.io); !s.ok()) return s;
   if (Status s = LoadPaycheckIndex(loaded); !s.ok()) return s;
 
   data.EmployeeTable = std::move(loaded.EmployeeTable);
   if (data.EmployeeCount() > 0) data.CurrentEmployee = 1;
   data.Config = loaded.Config;
+  data.ConfigDamaged = loaded.ConfigDamaged;
+  data.LoadWarnings = std::move(loaded.LoadWarnings);
   data.PaycheckFile = std::move(loaded.PaycheckFile);
   data.PaycheckIndex = std::move(loaded.PaycheckIndex);
   return Status::Ok();
 }
 
-Status OpenPaycheckFile(PayrollData& data) { return OpenPaychecks(data, false); }
+Status OpenPaycheckFile(PayrollData& data) {
+  FoundFile found{data.files.Paychecks(), true, {}};
+  return OpenPaychecks(data, found);
+}
 
 }  // namespace kevo

@@ -28,6 +28,13 @@ struct PayrollData {
   PaycheckIndexTable PaycheckIndex;
   RecordFile PaycheckFile;
   ConfigRecord Config;
+  // Set by LoadData when the configuration file is cut short: its missing
+  // bytes read as zeros, so it is not used for computing until it has been
+  // saved again (SaveConfig clears it).
+  bool ConfigDamaged = false;
+  // What the last LoadData found damaged but could read, in words for the
+  // user (a file ending in part of a record, a short configuration).
+  std::vector<std::string> LoadWarnings;
   FileIo* io = &FileIo::System();
 
   int EmployeeCount() const { return EmployeeTable.Count(); }
@@ -43,14 +50,22 @@ struct LoadOptions {
   // count as empty, and the paycheck file is opened for reading under a
   // shared lock (which still fails while another process works on it).
   bool readOnly = false;
+  // Only the paycheck file is written (kevo-cli compute --store): the
+  // employee and configuration files are opened for reading only, and a
+  // missing one is read as empty rather than created.
+  bool paychecksOnly = false;
 };
 
-// Makes the state reflect the three files. An unfinished change of the
-// paycheck file (a journal left by a crash) is rolled back first. On failure
-// (kInUse: "Data already in use."; kUnreadable; kOverCapacity) the tables
-// are left as they were, the paycheck file is closed (its lock released) and
-// no file is created or changed, apart from such a rollback. The caller sets the main window title from Config.EmployerName1
-// afterwards.
+// Makes the state reflect the three files. A change of year that a crash
+// cut off is finished first (FinishYearMove), then an unfinished change of
+// the paycheck file (a journal left by a crash) is rolled back
+// (RecoverPaycheckFile); a read-only load refuses either instead.
+// On failure (kInUse: "Data already in use."; kUnreadable, also for a link,
+// pipe or anything else that is not a regular file in a data file's place;
+// kOverCapacity) the tables are left as they were, the paycheck file is
+// closed (its lock released) and no file is created or changed, apart from
+// such a rollback. Damage it can read past is listed in LoadWarnings. The
+// caller sets the main window title from Config.EmployerName1 afterwards.
 Status LoadData(PayrollData& data, const LoadOptions& options = {});
 Status OpenPaycheckFile(PayrollData& data);
 // Closes the paycheck file, then, when EmployeesChanged is set, replaces the

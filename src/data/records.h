@@ -16,6 +16,9 @@ namespace kevo {
 // file order, in ForEachField; encoding, decoding and the JSON dump all walk
 // that list, so a layout is written down in exactly one place.
 
+// The nine money columns of a paycheck, in Amount order: gross, federal,
+// Social Security, Medicare, the four deduction slots, net.
+using MoneyColumns = std::array<Currency, 9>;
 constexpr int kNetColumn = 8;  // Amount(8) is net pay
 constexpr int kMaxEmployees = 1200;
 constexpr int kMaxPaychecks = 32760;
@@ -68,7 +71,7 @@ struct PaycheckRecord {
   float RegularPay = 0;
   float OvertimePay = 0;
   std::array<float, 4> OtherIncome{};
-  std::array<Currency, 9> Amount{};
+  MoneyColumns Amount{};
 
   template <class R, class F>
   static constexpr void ForEachField(R& r, F&& f) {

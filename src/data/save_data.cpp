@@ -1,10 +1,17 @@
-#include <sys/stat.h>
-
-#include <cerrno>
-
 #include "data/payroll_data.h"
 
 namespace kevo {
+
+namespace {
+
+// The message of a save that did not happen: the old file stands, when there
+// was one.
+Status NotSaved(const Status& failure, const char* what, bool hadOld) {
+  return {failure.code(),
+          std::string(what) + " was not saved" + (hadOld ? "; the previous one is kept. " : ". ") + failure.message()};
+}
+
+}  // namespace
 
 Status SaveEmployees(PayrollData& data) {
   // Every open data file is closed, the paycheck file with its lock.
@@ -16,35 +23,32 @@ Status SaveEmployees(PayrollData& data) {
     const auto record = Encode(employee);
     bytes.insert(bytes.end(), record.begin(), record.end());
   }
-  if (Status s = ReplaceFile(data.files.Employees(), bytes, *data.io); !s.ok()) {
-    return {s.code(), "The employee file was not saved; the previous one is kept. " + s.message()};
+  bool hadOld = false;
+  if (Status s = ReplaceFile(data.files.Employees(), bytes, *data.io, &hadOld); !s.ok()) {
+    return NotSaved(s, "The employee file", hadOld);
   }
   return closed;
 }
 
 Status SaveConfig(PayrollData& data) {
   // Bytes past record 1 (the program never writes any) are kept as found.
-  std::vector<std::uint8_t> bytes(ConfigRecord::kSize);
-  RecordFile old;
-  struct stat st {};
-  if (::stat(data.files.Config().c_str(), &st) == 0) {
-    if (Status s = RecordFile::Open(data.files.Config(), 1, RecordFile::Access::kReadOnly, RecordFile::Lock::kNone,
-                                    false, old, *data.io);
-        !s.ok()) {
-      return s;
-    }
-    const auto length = old.Length();
-    if (length > static_cast<std::int64_t>(ConfigRecord::kSize)) {
-      bytes.resize(static_cast<std::size_t>(length));
-      if (Status s = old.Read(1, bytes, length); !s.ok()) return s;
-    }
-    static_cast<void>(old.Close());  // read only: nothing to lose
+  std::vector<std::uint8_t> bytes;
+  bool exists = false;
+  if (Status s = ReadWholeFile(data.files.Config(), *data.io, exists, bytes); !s.ok()) {
+    return NotSaved(s, "The configuration", true);
   }
+  const std::vector<std::uint8_t> found = bytes;
+  if (bytes.size() < ConfigRecord::kSize) bytes.resize(ConfigRecord::kSize);
   const auto record = Encode(data.Config);
   std::copy(record.begin(), record.end(), bytes.begin());
-  if (Status s = ReplaceFile(data.files.Config(), bytes, *data.io); !s.ok()) {
-    return {s.code(), "The configuration was not saved; the previous one is kept. " + s.message()};
+  // Storing the same record again leaves the file as it is.
+  if (exists && bytes == found) return Status::Ok();
+  bool hadOld = false;
+  if (Status s = ReplaceFile(data.files.Config(), bytes, *data.io, &hadOld); !s.ok()) {
+    return NotSaved(s, "The configuration", hadOld);
   }
+  // The configuration now on disk is the one the user saved.
+  data.ConfigDamaged = false;
   return Status::Ok();
 }
 

@@ -3,6 +3,7 @@
 #include <compare>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -18,8 +19,8 @@ class Currency {
   constexpr Currency() = default;
 
   static constexpr Currency FromRaw(std::int64_t tenThousandths) { return Currency(tenThousandths); }
-  static constexpr Currency FromCents(std::int64_t cents) { return Currency(cents * 100); }
-  static constexpr Currency FromDollars(std::int64_t dollars) { return Currency(dollars * kScale); }
+  static constexpr Currency FromCents(std::int64_t cents) { return Currency(Times(cents, 100)); }
+  static constexpr Currency FromDollars(std::int64_t dollars) { return Currency(Times(dollars, kScale)); }
   // Rounds the float's exact value to four decimals, halves to even. Throws
   // std::overflow_error when the value (or NaN) has no Currency form.
   static Currency FromFloat(float value);
@@ -36,16 +37,34 @@ class Currency {
   // Exactly four decimals: "1234.5600", "-3.2500", "0.0000".
   std::string ToString4() const;
 
-  constexpr Currency operator-() const { return Currency(-raw_); }
-  constexpr Currency& operator+=(Currency o) { raw_ += o.raw_; return *this; }
-  constexpr Currency& operator-=(Currency o) { raw_ -= o.raw_; return *this; }
+  // Sums, differences and products are checked: one that leaves the range
+  // throws std::overflow_error instead of wrapping to another amount.
+  constexpr Currency operator-() const { return Currency(Minus(0, raw_)); }
+  constexpr Currency& operator+=(Currency o) { raw_ = Plus(raw_, o.raw_); return *this; }
+  constexpr Currency& operator-=(Currency o) { raw_ = Minus(raw_, o.raw_); return *this; }
   friend constexpr Currency operator+(Currency a, Currency b) { return a += b; }
   friend constexpr Currency operator-(Currency a, Currency b) { return a -= b; }
-  friend constexpr Currency operator*(Currency a, std::int64_t k) { return Currency(a.raw_ * k); }
+  friend constexpr Currency operator*(Currency a, std::int64_t k) { return Currency(Times(a.raw_, k)); }
   friend constexpr auto operator<=>(Currency, Currency) = default;
 
  private:
   constexpr explicit Currency(std::int64_t raw) : raw_(raw) {}
+  [[noreturn]] static void OutOfRange() { throw std::overflow_error("amount out of the money range"); }
+  static constexpr std::int64_t Plus(std::int64_t a, std::int64_t b) {
+    std::int64_t r = 0;
+    if (__builtin_add_overflow(a, b, &r)) OutOfRange();
+    return r;
+  }
+  static constexpr std::int64_t Minus(std::int64_t a, std::int64_t b) {
+    std::int64_t r = 0;
+    if (__builtin_sub_overflow(a, b, &r)) OutOfRange();
+    return r;
+  }
+  static constexpr std::int64_t Times(std::int64_t a, std::int64_t b) {
+    std::int64_t r = 0;
+    if (__builtin_mul_overflow(a, b, &r)) OutOfRange();
+    return r;
+  }
   std::int64_t raw_ = 0;
 };
 

@@ -47,6 +47,8 @@ bool IsValidDate(const CivilDate& date) {
   return DateFromDay(DayFromDate(date)) == date;
 }
 
+bool IsCheckDate(DayNumber day) { return day >= DayFromDate(kFirstCheckDate) && day <= DayFromDate(kLastCheckDate); }
+
 std::optional<DayNumber> ParseIsoDate(std::string_view text) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
   auto number = [&](std::size_t from, std::size_t len) -> int {

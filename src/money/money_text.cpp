@@ -91,11 +91,12 @@ std::string GeneralText(float value) {
 }
 
 Currency RoundCents(Currency amount) {
-  // amount * 100 + 0.5, in ten-thousandths, then floored to a whole number.
-  const std::int64_t scaled = amount.Raw() * 100 + 5000;
-  std::int64_t whole = scaled / 10000;
-  if (scaled % 10000 < 0) --whole;
-  return Currency::FromCents(whole);
+  // floor(amount * 100 + 0.5) is floor((raw + 50) / 100) in ten-thousandths;
+  // taken apart as quotient and remainder so that no amount overflows.
+  const std::int64_t raw = amount.Raw();
+  const std::int64_t rest = raw % 100 + 50;  // -49 .. 149
+  const std::int64_t cents = raw / 100 + (rest >= 100 ? 1 : rest < 0 ? -1 : 0);
+  return Currency::FromCents(cents);
 }
 
 }  // namespace kevo

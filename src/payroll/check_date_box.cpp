@@ -98,6 +98,8 @@ std::optional<DayNumber> ReadCheckDate(std::string_view text, char separator) {
     if (!IsValidDate(date)) return std::nullopt;
     day = DayFromDate(date);
   }
+  // Past 2079 a two-digit year could no longer be told apart.
+  if (!IsCheckDate(day)) return std::nullopt;
   return day;
 }
 

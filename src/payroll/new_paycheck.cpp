@@ -1,6 +1,9 @@
 #include "payroll/new_paycheck.h"
 
 #include <cmath>
+#include <stdexcept>
+
+#include "money/day_number.h"
 
 #include "money/number_input.h"
 #include "payroll/paycheck_engine.h"
@@ -8,15 +11,30 @@
 
 namespace kevo {
 
+Status ConfigUsable(const PayrollData& data) {
+  if (!data.ConfigDamaged) return Status::Ok();
+  return {StatusCode::kRefused, "The configuration " + data.files.Config() +
+                                    " is damaged; no paycheck is computed until it has been checked and saved again."};
+}
+
 Status ComputeNewPaycheck(const PayrollData& data, int employee, PaycheckRecord& paycheck) {
   if (employee < 1 || employee > data.EmployeeCount()) {
     return {StatusCode::kRefused, "There is no employee " + std::to_string(employee) + "."};
   }
+  if (Status s = ConfigUsable(data); !s.ok()) return s;
   const EmployeeRecord& record = data.EmployeeTable(employee);
   MoneyColumns ytd;
   if (Status s = LoadYearToDate(data, record.SSN, data.PaycheckCount(), ytd); !s.ok()) return s;
-  paycheck.SSN = record.SSN;
-  ComputePaycheck(paycheck, record, data.Config, ytd);
+  PaycheckRecord computed = paycheck;
+  computed.SSN = record.SSN;
+  try {
+    ComputePaycheck(computed, record, data.Config, ytd);
+  } catch (const std::overflow_error&) {
+    return {StatusCode::kRefused, "The paycheck of " + EmployeeInWords(data, record.SSN) + " dated " +
+                                      FormatShortDate(paycheck.CheckDate) +
+                                      " cannot be computed: an amount leaves the money range."};
+  }
+  paycheck = computed;
   return Status::Ok();
 }
 

@@ -13,7 +13,13 @@ namespace kevo {
 // paycheck window does: its year to date is every stored check of that
 // employee. The caller fills in the inputs first (CheckDate, CheckNo,
 // hours, other income, amounts typed into columns 1..7); SSN is set from
-// the employee. Nothing is stored.
+// the employee. Nothing is stored. Refused, leaving paycheck as it was,
+// while the configuration is damaged (ConfigDamaged), when the year-to-date
+// sums leave the money range, or when an amount of the computation does.
+// Refused while the configuration read at load was damaged: its short
+// record reads as zeros, which would change every withholding.
+Status ConfigUsable(const PayrollData& data);
+
 Status ComputeNewPaycheck(const PayrollData& data, int employee, PaycheckRecord& paycheck);
 
 // The check number the window proposes for a new check: the last stored

@@ -23,15 +23,13 @@ constexpr Currency kPercentLimit = Currency::FromDollars(98);         // 0 < p <
 constexpr Currency kPercentOfFederalMarker = -Currency::FromRaw(90);  // p < -0.009: percent of federal
 constexpr float kPerAllowanceMarker = -1.0f;                          // L < -1: per-allowance exemption
 
-// No paycheck comes near these amounts; refusing them keeps every money sum
-// and annual product of the computation inside the range of Currency.
-constexpr double kLargestInput = 1e11;
+[[noreturn]] void OutOfRange() { throw std::overflow_error("amount out of the money range"); }
 
 void CheckInRange(double value) {
-  if (!(std::fabs(value) <= kLargestInput)) throw std::overflow_error("amount out of the money range");
+  if (!(std::fabs(value) <= kLargestAmount)) OutOfRange();
 }
 
-void CheckInputs(const PaycheckRecord& paycheck, const EmployeeRecord& employee) {
+void CheckInputs(const PaycheckRecord& paycheck, const EmployeeRecord& employee, const MoneyColumns& ytd) {
   const double rate = employee.PayRate;
   CheckInRange(rate);
   CheckInRange(paycheck.TotalHours * rate);
@@ -39,6 +37,12 @@ void CheckInputs(const PaycheckRecord& paycheck, const EmployeeRecord& employee)
   for (std::size_t i = 0; i < 3; ++i) CheckInRange(paycheck.OtherIncome[i]);
   CheckInRange(employee.ExtraFedWh);
   CheckInRange(employee.ExtraStateWh);
+  for (std::size_t c = 1; c < kNetColumn; ++c) {
+    if (!InMoneyRange(paycheck.Amount[c])) OutOfRange();
+  }
+  for (Currency sum : ytd) {
+    if (!InMoneyRange(sum)) OutOfRange();
+  }
 }
 
 float RoundedPay(float amount) { return RoundCents(Currency::FromFloat(amount)).ToFloat(); }
@@ -65,7 +69,9 @@ void FederalWithholding(PaycheckRecord& paycheck, const EmployeeRecord& employee
     // window does after every change of hours) does not raise it each time.
     federal = extra;
   }  // otherwise what was typed stays
-  federal = std::min(federal, paycheck.Amount[0]);
+  // No more is withheld than was paid. A negative gross (a correcting check)
+  // is no cap: withholding cut to it would be negative and pay out money.
+  if (paycheck.Amount[0] >= Currency()) federal = std::min(federal, paycheck.Amount[0]);
 }
 
 void SocialSecurityAndMedicare(PaycheckRecord& paycheck, const EmployeeRecord& employee,
@@ -139,9 +145,17 @@ void DeductionSlots(PaycheckRecord& paycheck, EmployeeRecord& employee, const Co
 
 }  // namespace
 
-void ComputePaycheck(PaycheckRecord& paycheck, const EmployeeRecord& selected, const ConfigRecord& config,
+bool InMoneyRange(Currency amount) {
+  constexpr Currency kLargest = Currency::FromDollars(static_cast<std::int64_t>(kLargestAmount));
+  return amount >= -kLargest && amount <= kLargest;
+}
+
+void ComputePaycheck(PaycheckRecord& entered, const EmployeeRecord& selected, const ConfigRecord& config,
                      const MoneyColumns& ytdTotals) {
-  CheckInputs(paycheck, selected);
+  CheckInputs(entered, selected, ytdTotals);
+  // Worked on a copy: an amount that leaves the money range on the way
+  // (a configuration with absurd pay periods, say) changes nothing.
+  PaycheckRecord paycheck = entered;
   // The state formulas may lower the allowances of this copy.
   EmployeeRecord employee = selected;
 
@@ -203,9 +217,11 @@ void ComputePaycheck(PaycheckRecord& paycheck, const EmployeeRecord& selected, c
   SocialSecurityAndMedicare(paycheck, employee, ytdTotals);
   DeductionSlots(paycheck, employee, config, ytdTotals, annualTaxable);
   ComputeNet(paycheck, config);
+  entered = paycheck;
 }
 
 void ComputeNet(PaycheckRecord& paycheck, const ConfigRecord& config) {
+  // The sum is complete before the column changes, so an overflow leaves it.
   Currency net = paycheck.Amount[0];
   for (std::size_t i = 0; i < 3; ++i) {
     const std::int16_t type = config.OtherIncomeType[i];

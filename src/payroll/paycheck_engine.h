@@ -8,9 +8,13 @@
 
 namespace kevo {
 
-// The nine money columns in Amount order: gross, federal, Social Security,
-// Medicare, the four deduction slots, net.
-using MoneyColumns = std::array<Currency, 9>;
+// The largest amount, in dollars, that pay, other income, an additional
+// withholding, a typed amount or a year-to-date sum may reach. No paycheck
+// comes near it; staying below it keeps every money sum and annual product
+// of the computation inside the range of Currency.
+constexpr double kLargestAmount = 1e11;
+// Whether the amount lies within plus or minus kLargestAmount.
+bool InMoneyRange(Currency amount);
 
 // Gross to net for one paycheck. Reads the paycheck's hours, other income
 // and the amounts typed into Amount(1..7); overwrites pay, gross and every
@@ -21,8 +25,9 @@ using MoneyColumns = std::array<Currency, 9>;
 // LoadYearToDate). Computing a paycheck again from its own result gives
 // the same amounts, except that an advance EIC slot the engine does not
 // compute turns a typed amount negative once and then to 0.
-// Throws std::overflow_error, changing nothing, when pay, other income or
-// an additional withholding is beyond 100 billion (or not a number).
+// Throws std::overflow_error, changing nothing, when pay, other income, an
+// additional withholding, a typed amount or a year-to-date sum is beyond
+// kLargestAmount (or not a number).
 void ComputePaycheck(PaycheckRecord& paycheck, const EmployeeRecord& employee, const ConfigRecord& config,
                      const MoneyColumns& ytdTotals);
 

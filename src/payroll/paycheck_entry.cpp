@@ -17,9 +17,6 @@ constexpr const char* kCapacityMessage = "Maximum capacity reached.";
 constexpr const char* kTooLargeMessage =
     "These hours or amounts are too large for a paycheck. The paycheck is as it was before.";
 constexpr const char* kNoEmployeeMessage = "Choose the employee of this paycheck first.";
-// Typed amounts beyond this are refused like the engine's own inputs, so
-// that net pay stays far inside the money range.
-constexpr double kLargestAmount = 1e11;
 
 // What a new paycheck starts from: the check date and number, and the
 // reserved field it does not set, stay; everything the user enters or the
@@ -184,6 +181,7 @@ void PaycheckEntry::SetCheckNo(std::string_view cp1252) { paycheck_.CheckNo.Set(
 Status PaycheckEntry::Compute() {
   const int employee = SelectedEmployee();
   if (employee == 0) return Status::Ok();
+  if (Status s = ConfigUsable(data_); !s.ok()) return s;
   const EmployeeRecord& record = data_.EmployeeTable(employee);
   // A new check follows every stored check; a stored one follows those
   // before its place in the file.

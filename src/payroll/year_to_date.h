@@ -13,6 +13,11 @@ namespace kevo {
 // from the open paycheck file. The paycheck file is in date order, so n =
 // PaycheckCount gives a new check's year to date and n = k - 1 that of the
 // stored check k.
+// Refused (kRefused, the sums all zero) when a sum leaves the money range of
+// the engine (InMoneyRange), naming the employee and the check.
 Status LoadYearToDate(const PayrollData& data, std::int32_t ssn, int n, MoneyColumns& ytdTotals);
+
+// "Name (SSN 123-45-6789)", or the number alone for one not in the table.
+std::string EmployeeInWords(const PayrollData& data, std::int32_t ssn);
 
 }  // namespace kevo

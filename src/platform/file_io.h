@@ -3,15 +3,29 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <cstdint>
 
 namespace kevo {
 
+// What stands at a path, looked at without following a symbolic link there.
+enum class FileKind { kMissing, kRegular, kDirectory, kSymlink, kPipe, kSocket, kDevice, kOther };
+
+struct FileInfo {
+  FileKind kind = FileKind::kMissing;
+  std::int64_t length = 0;
+};
+
 // Every system call the data files make goes through here, so tests can make
-// any single write, flush, rename or remove fail and check what survives.
+// any single look, open, write, flush, rename or remove fail and check what
+// survives.
 class FileIo {
  public:
   virtual ~FileIo() = default;
   virtual int Open(const char* path, int flags, mode_t mode);
+  // What stands at path (lstat). A missing path is no error: kMissing.
+  virtual int Inspect(const char* path, FileInfo& info);
+  // What an open file is (fstat).
+  virtual int InspectOpen(int fd, FileInfo& info);
   virtual ssize_t PRead(int fd, void* buf, std::size_t n, off_t offset);
   virtual ssize_t PWrite(int fd, const void* buf, std::size_t n, off_t offset);
   virtual int FSync(int fd);

@@ -35,12 +35,12 @@ class HelpFile {
   const std::vector<HelpTopic>& Topics() const { return topics_; }  // file order: the contents
   const HelpTopic* Find(int context) const;
 
-  // Every keyword and title, sorted without regard to case, each once.
-  std::vector<std::string> Keywords() const;
-  // Keywords starting with prefix, in any letter case; all for an empty one.
-  std::vector<std::string> KeywordsStartingWith(const std::string& prefix) const;
-  // Topics listed under keyword (or titled so), in file order.
-  std::vector<const HelpTopic*> TopicsFor(const std::string& keyword) const;
+  // The topics in which every word of query (words are parted by blanks;
+  // letter case does not matter) begins a word somewhere in the title, the
+  // keywords or the text: "secur" finds "Social Security". Topics that have
+  // all the words in their title or keywords come first; within each group
+  // the file's order. Nothing for a query without words.
+  std::vector<const HelpTopic*> Search(const std::string& query) const;
 
  private:
   std::vector<HelpTopic> topics_;

@@ -9,6 +9,15 @@ namespace kevo {
 // or relative (the XDG base directory rule). Throws std::runtime_error when
 // there is no home directory to put it in.
 std::string KevoDataHome();
+// The user's XDG data and configuration folders: $XDG_DATA_HOME and
+// $XDG_CONFIG_HOME, else ~/.local/share and ~/.config, by the same rule.
+std::string XdgDataHome();
+std::string XdgConfigHome();
+// The user's home directory ($HOME, else the user database's); throws
+// std::runtime_error when there is none.
+std::string HomeDirectory();
+// The login name of the user running the program; empty when unknown.
+std::string UserName();
 // The sample client: KevoDataHome()/sample.
 std::string SampleClientDirectory();
 // The clients added by name, each in a folder of its own: KevoDataHome()/clients.

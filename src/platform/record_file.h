@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/file_io.h"
 #include "platform/status.h"
@@ -16,6 +18,11 @@ namespace kevo {
 // processes are kept out while this handle is open, it survives other opens
 // and closes of the same file inside this process (backup, year rollover),
 // and it dies with the process, so a crash leaves no stale lock.
+//
+// Only a regular file is ever opened: a symbolic link in a file's place is
+// not followed (it could point anywhere, or nowhere, and a creation would
+// land outside the data directory), and a pipe or device is refused without
+// waiting on it. The directory named in the path may itself be a link.
 class RecordFile {
  public:
   enum class Access { kReadOnly, kReadWrite };
@@ -29,9 +36,16 @@ class RecordFile {
   ~RecordFile();
 
   // kInUse when another process holds a conflicting lock, kUnreadable when
-  // the file cannot be opened (or, without create, does not exist).
+  // the file cannot be opened (or, without create, does not exist) or is no
+  // regular file.
   static Status Open(const std::string& path, std::size_t recordLength, Access access, Lock lock,
                      bool create, RecordFile& out, FileIo& io = FileIo::System());
+  // A new empty file, for reading and writing, in place of a stale one of
+  // that name (a leftover of a crash, which is removed first; a link is
+  // removed, not followed). Creation is exclusive: a file someone puts there
+  // meanwhile makes it fail.
+  static Status CreateFresh(const std::string& path, std::size_t recordLength, RecordFile& out,
+                            FileIo& io = FileIo::System());
 
   bool IsOpen() const { return fd_ >= 0; }
   std::size_t RecordLength() const { return recordLength_; }
@@ -53,18 +67,42 @@ class RecordFile {
   const std::string& Path() const { return path_; }
 
  private:
+  void Adopt(int fd, std::size_t recordLength, const std::string& path, FileIo& io);
+
   FileIo* io_ = nullptr;
   int fd_ = -1;
   std::size_t recordLength_ = 0;
   std::string path_;
 };
 
+// What stands at path: a regular file (with its length) or nothing. Anything
+// else, or a path that cannot be looked at, is refused (kUnreadable) with a
+// message naming it.
+Status InspectDataFile(const std::string& path, FileIo& io, FileInfo& info);
+
+// The whole of the regular file at path; exists is false when there is none.
+Status ReadWholeFile(const std::string& path, FileIo& io, bool& exists, std::vector<std::uint8_t>& bytes);
+
+// Creates path afresh (CreateFresh) holding the parts one after another and
+// flushes it. On failure nothing of it is left.
+Status WriteFreshFile(const std::string& path, std::initializer_list<std::span<const std::uint8_t>> parts,
+                      FileIo& io);
+
+// Removes path (one already gone is fine) and flushes its directory, so the
+// removal lasts.
+Status RemoveFile(const std::string& path, FileIo& io);
+
+// Flushes the directory that holds path: a creation, rename or removal there
+// is durable only then.
+Status FlushDirectoryOf(const std::string& path, FileIo& io);
+
 // Replaces a whole file so that a crash or a full disk at any moment leaves
 // either the old file or the new one: the bytes go to a file beside it, are
 // flushed, renamed over the old one, and the directory is flushed. When it
 // reports a failure the old file stands, even if only the last flush failed
-// (the old bytes are read first to be put back then).
+// (the old bytes are read first to be put back then). hadOld, when given,
+// tells whether there was an old file.
 Status ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes,
-                   FileIo& io = FileIo::System());
+                   FileIo& io = FileIo::System(), bool* hadOld = nullptr);
 
 }  // namespace kevo

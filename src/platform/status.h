@@ -14,6 +14,7 @@ enum class StatusCode {
   kOverCapacity,  // a file holds more records than the program keeps
   kWriteFailed,   // a write, flush, rename or remove failed; old data kept
   kRefused,       // the request itself is not allowed (capacity, bad position)
+  kUnfinished,    // a change cut off by a crash waits to be rolled back
 };
 
 class [[nodiscard]] Status {

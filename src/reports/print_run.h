@@ -1,37 +1,15 @@
 #pragma once
 
-#include <array>
-#include <optional>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "data/payroll_data.h"
 #include "platform/file_io.h"
 #include "platform/printer.h"
 #include "reports/printer_offsets.h"
-#include "reports/report_context.h"
-#include "reports/report_table.h"
+#include "reports/report_run.h"
 
 namespace kevo {
-
-// What the user chose in the report window for one run.
-struct PrintRequest {
-  std::array<bool, kReportCount> ticked{};  // report numbers 0..6
-  bool toScreen = false;                    // Print to Screen
-  std::optional<PeriodKind> period;         // none when nothing is selected
-  DayNumber ending = 0;                     // the date of "Period Ending:"
-  ReportChoices choices;
-  std::string memo;                         // CheckMemo
-};
-
-// What the report window keeps between runs: the per-employee totals stay
-// valid for later runs of the same period until the period choice changes.
-struct ReportCache {
-  bool TotalsValid = false;
-  ReportTotals totals;
-  int first = 0, last = 0;  // the range the totals belong to
-};
 
 // The report window's side of a run.
 class PrintRunHost : public ReportHost {
@@ -40,30 +18,21 @@ class PrintRunHost : public ReportHost {
   virtual void CloseViewer() = 0;
 };
 
-struct PrintRunResult {
-  bool aborted = false;
-  bool showViewer = false;  // a screen run of more than one line ended normally
-  std::string screenPath;
-  ScreenLines lines;
-  std::vector<std::string> failures;  // steps and reports that failed, for the user
+struct PrintRunResult : ReportRunResult {
+  bool ShowViewer = false;  // a screen run of more than one line ended normally
+  std::string ScreenPath;
 };
 
-// Whether the report has a layout to print with; a box without one stays
-// disabled.
-bool ReportAvailable(ReportNumber number);
-
-// The print run: saves the employees, measures the printer offsets when
-// unknown, reopens the paycheck file, fixes the period's range, opens the
-// screen file for a screen run, sums the totals when a ticked report needs
-// them, prints the checks (printer only) and then the ticked reports in
-// their fixed order, each its own print job, and cleans up: an aborted
-// printer job is cancelled, the screen file is closed. A failing step, or
-// the rest of a failing report, is skipped and named in the result (and to
-// the user once at the end); only Abort, Cancel at the check number, a
-// screen file that cannot be made, or a paycheck file that cannot be read
-// end the run early. `layouts` are the reports 1..6 in their order.
-PrintRunResult RunPrint(PayrollData& data, Printer& printer, PrinterOffsetState& offsets, const PrintRequest& request,
-                        ReportCache& cache, PrintRunHost& host, FileIo& io = FileIo::System(),
-                        std::span<const ReportEntry> layouts = ReportLayouts());
+// Start Printing: saves the employees, measures the printer offsets when
+// unknown, closes the viewer before a screen run, reopens the paycheck file,
+// and then runs RunReports to the printer or into "Temp.Txt" of the data
+// directory, the checks printed and renumbered by PrintChecks. The employee
+// the reports looked at last becomes the current one. Every failure that
+// was skipped is named to the user once at the end; a paycheck file that
+// cannot be opened ends the run as an abort. `layouts` are the reports 1..6
+// in their order.
+PrintRunResult RunPrint(PayrollData& data, Printer& printer, PrinterOffsetState& offsets,
+                        const ReportRequest& request, ReportTotalsCache& cache, PrintRunHost& host,
+                        FileIo& io = FileIo::System(), std::span<const ReportEntry> layouts = ReportLayouts());
 
 }  // namespace kevo

@@ -3,11 +3,12 @@
 #include <exception>
 
 #include "reports/report_error.h"
-#include "reports/report_table.h"
 
 namespace kevo {
 
 namespace {
+
+constexpr const char* kChecksTitle = "Payroll Checks";
 
 // The reports that read the per-employee totals: the checks' stubs, the
 // ledger and the quarterly listing.
@@ -15,84 +16,138 @@ bool NeedsTotals(const ReportRequest& request) {
   return request.Ticked[kPayrollChecks] || request.Ticked[kPayrollLedger] || request.Ticked[kQuarterlyListing];
 }
 
+bool TotalsHeld(const ReportTotalsCache& cache, const ReportPeriod& period) {
+  return cache.TotalsValid && cache.FirstCheck == period.FirstCheck && cache.LastCheck == period.LastCheck;
+}
+
+class Run {
+ public:
+  Run(const PayrollData& data, const ReportRequest& request, ReportOutput& out, ReportHost& host,
+      ReportTotalsCache& cache, const PrintChecksStep& printChecks, std::span<const ReportEntry> layouts)
+      : request_(request), out_(out), host_(host), cache_(cache), printChecks_(printChecks), layouts_(layouts),
+        period_(PeriodRange(ReportData(data), *request.Period, request.Ending)),
+        context_(data, period_, cache.Totals, request.Choices, out, host) {}
+
+  ReportRunResult Go() {
+    Steps();
+    Finish();
+    result_.Period = period_;
+    result_.Aborted = context_.AbortPrinting;
+    result_.CurrentEmployee = context_.CurrentEmployee;
+    return result_;
+  }
+
+ private:
+  bool Aborted() const { return context_.AbortPrinting; }
+
+  void Steps() {
+    // The screen file is made once for all reports of the run.
+    if (!out_.ToPrinter()) {
+      if (Status s = out_.BeginOutput(10); !s.ok()) {
+        host_.ShowMessage(s.message(), false, true);
+        context_.AbortPrinting = true;
+        return;
+      }
+    }
+    if (!TotalsHeld(cache_, period_) && NeedsTotals(request_)) {
+      ReadTotals();
+      if (Aborted()) return;
+    }
+    // The checks go to the printer only.
+    if (request_.Ticked[kPayrollChecks] && out_.ToPrinter() && printChecks_) {
+      out_.SetJobName(kChecksTitle);
+      if (!Step(kChecksTitle, [&] { printChecks_(context_); })) EndDocument(kChecksTitle);
+      if (Aborted()) return;
+    }
+    for (const ReportEntry& entry : layouts_) {
+      if (!request_.Ticked[static_cast<std::size_t>(entry.number)]) continue;
+      Step(entry.title, [&] {
+        if (out_.ToPrinter()) {
+          out_.SetJobName(entry.title);
+          if (Status s = out_.BeginOutput(entry.printerPoints); !s.ok()) throw ReportError(s.message());
+        }
+        entry.print(context_);
+      });
+      if (Aborted()) return;
+      EndDocument(entry.title);  // each report is its own print job
+    }
+  }
+
+  void ReadTotals() {
+    // The tables are rewritten from the start: until read whole they belong
+    // to no period.
+    cache_.TotalsValid = false;
+    Step("Reading Checks", [&] {
+      const bool done =
+          ReadChecks(context_.data, period_.FirstCheck, period_.LastCheck, cache_.Totals, [&](int percent) {
+            host_.SetStatus("Reading Checks ... " + std::to_string(percent) + " %");
+            return host_.LetEventsRun();
+          });
+      if (!done) {
+        context_.AbortPrinting = true;
+        return;
+      }
+      cache_.TotalsValid = true;
+      cache_.FirstCheck = period_.FirstCheck;
+      cache_.LastCheck = period_.LastCheck;
+    });
+  }
+
+  // The printer job in progress is thrown away after an abort; the screen
+  // file is closed in any case.
+  void Finish() {
+    if (out_.ToPrinter()) {
+      if (Aborted()) {
+        Step("Cancel", [&] {
+          out_.CancelDocument();
+          out_.EndDocument();
+        });
+      }
+    } else if (Status s = out_.CloseScreenFile(); !s.ok()) {
+      result_.Failures.push_back("Print to Screen: " + s.message());
+    }
+    result_.Lines = out_.Lines();
+  }
+
+  void EndDocument(const char* what) {
+    Step(what, [&] { out_.EndDocument(); });
+  }
+
+  // Runs one step; a failure is noted under `what` and the run goes on.
+  template <class F>
+  bool Step(const std::string& what, F&& step) {
+    try {
+      step();
+      return true;
+    } catch (const std::exception& e) {
+      result_.Failures.push_back(what + ": " + e.what());
+      return false;
+    }
+  }
+
+  const ReportRequest& request_;
+  ReportOutput& out_;
+  ReportHost& host_;
+  ReportTotalsCache& cache_;
+  const PrintChecksStep& printChecks_;
+  std::span<const ReportEntry> layouts_;
+  ReportPeriod period_;
+  ReportContext context_;
+  ReportRunResult result_;
+};
+
 }  // namespace
 
 ReportRunResult RunReports(const PayrollData& data, const ReportRequest& request, ReportOutput& out,
-                           ReportHost& host, ReportTotalsCache& cache, const PrintChecksStep& printChecks) {
-  ReportRunResult result;
-  result.Period = PeriodRange(ReportData(data), request.Period, request.Ending);
-  ReportContext context(data, result.Period, cache.Totals, request.Choices, out, host);
-  const auto failed = [&](const std::string& step, const std::exception& e) {
-    result.Failures.push_back(step + ": " + e.what());
-  };
-
-  if (!out.ToPrinter()) {
-    if (Status s = out.BeginOutput(10); !s.ok()) {
-      host.ShowMessage(s.message(), false, true);
-      result.Failures.push_back(s.message());
-      context.AbortPrinting = true;
-    }
+                           ReportHost& host, ReportTotalsCache& cache, const PrintChecksStep& printChecks,
+                           std::span<const ReportEntry> layouts) {
+  // Nothing selected in "Report for:": no range, nothing printed.
+  if (!request.Period) {
+    ReportRunResult none;
+    none.CurrentEmployee = data.CurrentEmployee;
+    return none;
   }
-
-  if (!context.AbortPrinting && !cache.TotalsValid && NeedsTotals(request)) {
-    try {
-      const bool done = ReadChecks(context.data, result.Period.FirstCheck, result.Period.LastCheck, cache.Totals,
-                                   [&](int percent) {
-                                     host.SetStatus("Reading Checks ... " + std::to_string(percent) + " %");
-                                     return host.LetEventsRun();
-                                   });
-      if (done) {
-        cache.TotalsValid = true;
-      } else {
-        context.AbortPrinting = true;
-      }
-    } catch (const std::exception& e) {
-      failed("Reading Checks", e);
-    }
-  }
-
-  if (!context.AbortPrinting && request.Ticked[kPayrollChecks] && out.ToPrinter() && printChecks) {
-    try {
-      printChecks(context);
-    } catch (const std::exception& e) {
-      failed("Payroll Checks", e);
-    }
-  }
-
-  for (const ReportEntry& entry : ReportLayouts()) {
-    if (context.AbortPrinting) break;
-    if (!request.Ticked[entry.number] || entry.print == nullptr) continue;
-    try {
-      if (out.ToPrinter()) {
-        out.SetJobName(entry.title);
-        if (Status s = out.BeginOutput(entry.printerPoints); !s.ok()) throw ReportError(s.message());
-      }
-      entry.print(context);
-    } catch (const std::exception& e) {
-      failed(entry.title, e);
-    }
-    if (context.AbortPrinting) break;
-    try {
-      out.EndDocument();
-    } catch (const std::exception& e) {
-      failed(entry.title, e);
-    }
-  }
-
-  if (out.ToPrinter()) {
-    if (context.AbortPrinting) {
-      try {
-        out.CancelDocument();
-      } catch (const std::exception& e) {
-        failed("Cancel", e);
-      }
-    }
-  } else if (Status s = out.CloseScreenFile(); !s.ok()) {
-    result.Failures.push_back(s.message());
-  }
-  result.Aborted = context.AbortPrinting;
-  result.CurrentEmployee = context.CurrentEmployee;
-  return result;
+  return Run(data, request, out, host, cache, printChecks, layouts).Go();
 }
 
 }  // namespace kevo

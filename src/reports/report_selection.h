@@ -1,19 +1,13 @@
 #pragma once
 
 #include <array>
-#include <string>
-#include <vector>
 
 #include "reports/report_context.h"
 
 namespace kevo {
 
-// The rules of the report window's choices.
-
-// "For State of:": "* ALL", then each employee's state code once ("{XX}"
-// for an employee without one), sorted as the list sorts its entries (case
-// blind), so "* ALL" comes first and "{XX}" last.
-std::vector<std::string> StateChoices(const ReportData& data);
+// The rules of the report window's choices; the entries of the state list
+// are ReportStates (report_states.h).
 
 // The "*" markers of the reports that can be printed by state, and the
 // state choice itself, appear only with employees in two or more states.

@@ -8,9 +8,6 @@
 
 namespace kevo {
 
-// Each layout plugs in by naming its function in its row, for example
-//   [](ReportContext& c) { PrintCheckListing(c, "Payroll Check Listing"); }
-// A row without one keeps its box in the report window disabled.
 const std::array<ReportEntry, 6>& ReportLayouts() {
   static const std::array<ReportEntry, 6> layouts = {{
       {kPayrollCheckListing, "Payroll Check Listing", 10,

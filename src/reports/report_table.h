@@ -12,7 +12,7 @@ struct ReportEntry {
   ReportNumber number;
   const char* title;      // the report's name: its print job and its box's caption
   double printerPoints;   // the font size it prints at
-  ReportFunction print;   // nullptr while the layout is not built
+  ReportFunction print;   // the layout
 };
 
 // Reports 1..6 in the order the print run prints them.

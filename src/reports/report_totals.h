@@ -9,9 +9,6 @@
 
 namespace kevo {
 
-// Nine money amounts in the column order of PaycheckRecord::Amount.
-using MoneyColumns = std::array<Currency, 9>;
-
 // The per-employee sums the reports print, indexed by employee 0..
 // EmployeeCount (0 unused): over checks 1..LastCheck (year to date), those
 // of them in the quarter of LastCheck (quarter to date, up to the period's

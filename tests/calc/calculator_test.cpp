@@ -164,6 +164,40 @@ TEST(Calculator, OverflowIsRedAndTheNextKeyClears) {
   EXPECT_EQ(calc.DisplayColor(), CalcColor::kWhite);
 }
 
+// Whether closing hands the display on to the field: only after a key
+// that changed the display, and never on an overflow.
+TEST(Calculator, ResultOnlyAfterAnEntry) {
+  struct Case {
+    const char* keys;
+    bool hasResult;
+  };
+  const Case cases[] = {
+      {"", false},             // opened and closed at once
+      {"C", false},            // Clear on a cleared display changes nothing
+      {"q", false},            // a refused key
+      {"0", false},            // 0. stays 0.
+      {"=", false},
+      {"+", false},            // an operator alone shows no new number
+      {"7/0=", false},         // overflow
+      {"12+3=7/0=", false},    // an overflow drops the result before it
+      {"7/0=C", false},        // the key after the overflow only clears
+      {"5", true},
+      {"-", true},             // -0.
+      {"10x3=", true},
+      {"7/0=5", true},         // a new entry after the overflow
+      {"12\b", true},          // 0. typed out on purpose
+      {"12+3=C", true},
+      {"5.251", true},         // the refused third decimal keeps 5.25
+  };
+  for (const Case& c : cases) {
+    Calculator calc;
+    Type(calc, c.keys);
+    EXPECT_EQ(calc.HasResult(), c.hasResult) << c.keys;
+    EXPECT_EQ(calc.Press(27), Outcome::kClose) << c.keys;
+    EXPECT_EQ(calc.HasResult(), c.hasResult) << c.keys << " then Escape";
+  }
+}
+
 TEST(Calculator, EscapeClosesAndKeepsTheDisplay) {
   Calculator calc;
   Typed typed = Type(calc, "10x3=\x1b");

@@ -109,13 +109,14 @@ TEST(Dump, ReadsWhatTheCoreWroteAndChangesNothing) {
   EXPECT_EQ(test::ReadBytes(dir.File("KEVO.EMP")), before);
 }
 
-TEST(Dump, EmptyDirectoryCreatesNothing) {
+// A directory without data files is most likely the wrong one (or the
+// wrong --name): no empty client is made up for it.
+TEST(Dump, EmptyDirectorySaysItHoldsNoDataFilesAndCreatesNothing) {
   TempDir dir;
   const CliRun run = Cli("dump " + dir.path());
-  ASSERT_EQ(run.status, 0) << run.err;
-  const auto j = nlohmann::json::parse(run.out);
-  EXPECT_EQ(j["EmployeeCount"], 0);
-  EXPECT_EQ(j["PaycheckCapacity"], 500);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(run.out.empty());
+  EXPECT_EQ(run.err, "kevo-cli: " + dir.path() + " holds no data files (KEVO.EMP, KEVO.PRC, KEVO.CFG)\n");
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
@@ -126,7 +127,11 @@ TEST(Dump, NamesFilesFromTheNameOption) {
   const CliRun run = Cli("dump --name ACME " + dir.path());
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_GE(nlohmann::json::parse(run.out)["EmployeeCount"].get<int>(), 5);
-  EXPECT_EQ(nlohmann::json::parse(Cli("dump " + dir.path()).out)["EmployeeCount"], 0);
+  const CliRun mistyped = Cli("dump --name ACNE " + dir.path());
+  EXPECT_EQ(mistyped.status, 1);
+  EXPECT_TRUE(mistyped.out.empty());
+  EXPECT_NE(mistyped.err.find("holds no data files (ACNE.EMP"), std::string::npos) << mistyped.err;
+  EXPECT_EQ(Cli("dump " + dir.path()).status, 1);
 }
 
 TEST(Dump, FailsClearlyOnBadArgumentsAndWhileInUse) {
@@ -142,7 +147,9 @@ TEST(Dump, FailsClearlyOnBadArgumentsAndWhileInUse) {
                              {"frobnicate " + dir.path(), 2},
                              {"", 2}};
   // A dump that cannot be written out is no success.
-  if (std::filesystem::exists("/dev/full")) cases.push_back({"dump " + dir.path() + " >/dev/full", 1});
+  TempDir client;
+  ASSERT_EQ(Cli("sample " + client.path()).status, 0);
+  if (std::filesystem::exists("/dev/full")) cases.push_back({"dump " + client.path() + " >/dev/full", 1});
   for (const Case& c : cases) {
     const CliRun run = Cli(c.args);
     EXPECT_EQ(run.status, c.status) << c.args;

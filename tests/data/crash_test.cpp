@@ -237,14 +237,6 @@ void RecoveryWork(const DataFiles& files, int fd) {
   if (!LoadData(data).ok()) ::_exit(2);
 }
 
-std::string CrashDirParent() {
-  if (const char* dir = std::getenv("KEVO_CRASH_DIR"); dir && *dir) return dir;
-  // The flushes would dominate on a disk; the kill is what is tested here.
-  if (DataDir::Exists("/dev/shm")) return "/dev/shm";
-  const char* tmp = std::getenv("TMPDIR");
-  return tmp && *tmp ? tmp : "/tmp";
-}
-
 int Trials() {
   const char* asked = std::getenv("KEVO_CRASH_TRIALS");
   const int n = asked ? std::atoi(asked) : 0;
@@ -258,7 +250,7 @@ void Prepare(const DataFiles& files, const Scenario& s) {
 }
 
 TEST(CrashTest, AKilledChangeLeavesTheFileBeforeOrAfterIt) {
-  const std::string parent = CrashDirParent();
+  const std::string parent = testing::CrashDirParent();
   {
     // Uninterrupted, the core and the model agree on every byte.
     DataDir dir(parent);

@@ -54,6 +54,16 @@ class DataDir {
   DataFiles files_;
 };
 
+// Where tests that kill processes make their directories: the kill is what
+// is tested, and flushes to a disk would take most of the time.
+// KEVO_CRASH_DIR names another place (a real disk).
+inline std::string CrashDirParent() {
+  if (const char* dir = std::getenv("KEVO_CRASH_DIR"); dir && *dir) return dir;
+  if (DataDir::Exists("/dev/shm")) return "/dev/shm";
+  const char* tmp = std::getenv("TMPDIR");
+  return tmp && *tmp ? tmp : "/tmp";
+}
+
 inline PaycheckRecord Check(std::int32_t ssn, std::string_view checkNo, std::int32_t date, std::int64_t grossCents) {
   PaycheckRecord r;
   r.SSN = ssn;

@@ -8,10 +8,11 @@
 
 namespace kevo::testing {
 
-enum class FileCall { kOpen, kWrite, kFlush, kRename, kRemove, kTruncate };
+enum class FileCall { kStat, kOpen, kWrite, kFlush, kRename, kRemove, kTruncate };
 
 inline std::string Name(FileCall call) {
   switch (call) {
+    case FileCall::kStat: return "look";
     case FileCall::kOpen: return "open";
     case FileCall::kWrite: return "write";
     case FileCall::kFlush: return "flush";
@@ -34,6 +35,9 @@ class FaultFileIo : public FileIo {
   void Disarm() { left_ = 0; }
   bool Triggered() const { return triggered_; }
 
+  int Inspect(const char* path, FileInfo& info) override {
+    return Hit(FileCall::kStat, EIO) ? -1 : FileIo::Inspect(path, info);
+  }
   int Open(const char* path, int flags, mode_t mode) override {
     return Hit(FileCall::kOpen, EACCES) ? -1 : FileIo::Open(path, flags, mode);
   }

@@ -111,11 +111,12 @@ const std::vector<Operation> kOperations = {
     {"ChangePaycheckSsn", [](PayrollData& d) { return ChangePaycheckSsn(d, kAnn, 987654321); }},
 };
 
-const FileCall kKinds[] = {FileCall::kOpen,   FileCall::kWrite,  FileCall::kFlush,
+const FileCall kKinds[] = {FileCall::kStat,   FileCall::kOpen,   FileCall::kWrite,   FileCall::kFlush,
                            FileCall::kRename, FileCall::kRemove, FileCall::kTruncate};
 
 TEST(FaultInjection, EveryFailingCallKeepsTheOldDataAndIsReported) {
   for (const Operation& op : kOperations) {
+    int looksFailed = 0;
     int writesFailed = 0;
     int flushesFailed = 0;
     for (FileCall kind : kKinds) {
@@ -138,6 +139,7 @@ TEST(FaultInjection, EveryFailingCallKeepsTheOldDataAndIsReported) {
           EXPECT_TRUE(status.ok()) << status.message();
           break;
         }
+        looksFailed += kind == FileCall::kStat;
         writesFailed += kind == FileCall::kWrite;
         flushesFailed += kind == FileCall::kFlush;
         EXPECT_FALSE(status.ok());
@@ -162,8 +164,9 @@ TEST(FaultInjection, EveryFailingCallKeepsTheOldDataAndIsReported) {
         }
       }
     }
-    // Every operation writes and flushes something; a table that lets one of
-    // them through untested would prove nothing.
+    // Every operation looks for files, writes and flushes something; a table
+    // that lets one of them through untested would prove nothing.
+    EXPECT_GT(looksFailed, 0) << op.name;
     EXPECT_GT(writesFailed, 0) << op.name;
     EXPECT_GT(flushesFailed, 0) << op.name;
   }
@@ -301,8 +304,9 @@ class LostJournalRemoval : public FileIo {
     return fd;
   }
   int Unlink(const char* path) override {
-    if (armed && std::string_view(path).ends_with(".PRJ")) removed_ = true;
-    return FileIo::Unlink(path);
+    const int result = FileIo::Unlink(path);
+    if (armed && result == 0 && std::string_view(path).ends_with(".PRJ")) removed_ = true;
+    return result;
   }
   int FSync(int fd) override {
     if (armed && removed_ && !broken_ && std::find(directories_.begin(), directories_.end(), fd) != directories_.end()) {

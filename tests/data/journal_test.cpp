@@ -100,7 +100,7 @@ TEST(JournalRecovery, ReadOnlyLoadRefusesAnUnfinishedChangeAndTouchesNothing) {
   LoadOptions readOnly;
   readOnly.readOnly = true;
   const Status s = LoadData(data, readOnly);
-  EXPECT_EQ(s.code(), StatusCode::kRefused);
+  EXPECT_EQ(s.code(), StatusCode::kUnfinished);
   EXPECT_NE(s.message().find("unfinished change"), std::string::npos) << s.message();
   EXPECT_EQ(DataDir::Read(client.Files().Paychecks()), client.newChecks);
   EXPECT_EQ(DataDir::Read(client.Files().Journal()), journal);

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "data/payroll_data.h"
 #include "support/data_builders.h"
@@ -389,6 +390,41 @@ TEST(QuarterOf, MonthsToQuarters) {
   for (const CivilDate& d : dates) ASSERT_TRUE(Add(data, DayFromDate(d), "1").ok());
   const int expected[] = {0, 1, 2, 3, 3};
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(QuarterOf(data, k), expected[k - 1]) << k;
+}
+
+// "The previous one is kept" only when there was a previous one.
+TEST(SaveEmployees, AFailedFirstSaveDoesNotSpeakOfAPreviousFile) {
+  struct Case {
+    const char* name;
+    std::function<Status(PayrollData&)> save;
+    const char* file;
+  };
+  const Case cases[] = {
+      {"employees",
+       [](PayrollData& d) {
+         d.EmployeesChanged = true;
+         return SaveEmployees(d);
+       },
+       "KEVO.EMP"},
+      {"configuration", [](PayrollData& d) { return SaveConfig(d); }, "KEVO.CFG"},
+  };
+  for (const Case& c : cases) {
+    for (bool hadOne : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (hadOne ? " over an old file" : " as the first file"));
+      TempDir dir;
+      if (hadOne) test::WriteBytes(dir.File(c.file), std::vector<std::uint8_t>(303, 0));
+      // Nothing can be written beside it.
+      std::filesystem::create_directory(dir.File(std::string(c.file) + ".new"));
+      std::filesystem::create_directory(dir.File(std::string(c.file) + ".new/x"));
+      PayrollData data;
+      data.files.dir = dir.path();
+      const Status s = c.save(data);
+      EXPECT_FALSE(s.ok());
+      EXPECT_EQ(s.message().find("the previous one is kept") != std::string::npos, hadOne) << s.message();
+      EXPECT_NE(s.message().find("was not saved"), std::string::npos) << s.message();
+      EXPECT_EQ(std::filesystem::exists(dir.File(c.file)), hadOne);
+    }
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -116,6 +117,37 @@ TEST_F(MenuTest, MenuBarAndTheCommandsWithoutTheirWindowsYet) {
   shot.resize(picture.size());
   SaveScreenshot(&shot, "app_main_window_file_menu");
   QTest::keyClick(file, Qt::Key_Escape);
+}
+
+// A real status line, a whole line of text high, normal and maximized; a
+// long text is shortened rather than widening the window.
+TEST_F(MenuTest, StatusLineShowsAWholeLineAlsoMaximized) {
+  auto* bar = main->findChild<QStatusBar*>();
+  ASSERT_NE(bar, nullptr);
+  auto* line = main->findChild<QLabel*>("StatusLbl");
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(main->StatusText(), "Data directory: " + dir.path());
+  for (bool maximized : {false, true}) {
+    if (maximized) {
+      main->showMaximized();
+      QTest::qWait(50);
+      ASSERT_TRUE(main->isMaximized());
+    }
+    EXPECT_TRUE(bar->isVisible()) << maximized;
+    EXPECT_TRUE(line->isVisible()) << maximized;
+    EXPECT_GE(line->contentsRect().height(), line->fontMetrics().height()) << maximized;
+    EXPECT_EQ(bar->geometry().bottom(), main->height() - 1) << maximized;  // at the window's foot
+    EXPECT_GE(bar->geometry().top(), main->Area()->geometry().bottom()) << maximized;
+    if (!maximized) SaveScreenshot(main.get(), "app_main_window_status_line");
+  }
+  main->showNormal();
+  QTest::qWait(50);
+  const QString longPath = "Printed to the file " + QString(300, 'x') + "/Payroll Ledger.pdf";
+  main->ShowStatus(longPath);
+  EXPECT_EQ(main->StatusText(), longPath);
+  EXPECT_EQ(line->toolTip(), longPath);
+  EXPECT_LE(main->minimumSizeHint().width(), 640);
+  EXPECT_EQ(main->width(), 640);
 }
 
 TEST_F(MenuTest, CtrlSSavesTheEmployeesAndLeavesTheChildOpen) {

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -42,6 +43,29 @@ TEST_F(AppStartTest, StartsOnAnEmptyDirectoryCreatingTheThreeFiles) {
   EXPECT_TRUE(dialogs.messages().empty());
   EXPECT_TRUE(main->isVisible());
   SaveScreenshot(main.get(), "app_main_window_with_splash");
+}
+
+// Damage the load reads past is shown once, naming the file and the bytes.
+TEST_F(AppStartTest, DamagedFilesAreShownOnceAtLoad) {
+  for (const char* file : {"KEVO.CFG", "KEVO.PRC"}) {
+    QFile f(DataPath(file));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(std::string(file) == "KEVO.CFG" ? 20 : 130, 'x'));
+  }
+  dialogs.QueueContinue();
+  dialogs.QueueContinue();
+  FixedGuards guards(true, false);
+  auto main = StartUp(session, guards, kExe, dir.path());
+  ASSERT_NE(main, nullptr);
+  ASSERT_EQ(dialogs.messages().size(), 2u);
+  const QString dirPath = QDir(dir.path()).canonicalPath();
+  EXPECT_TRUE(dialogs.messages()[0].text.startsWith(dirPath + "/KEVO.CFG holds only 20 of the 303 bytes"))
+      << dialogs.messages()[0].text.toStdString();
+  EXPECT_EQ(dialogs.messages()[1].text,
+            dirPath + "/KEVO.PRC ends in 9 bytes that are not a whole paycheck record; they are left out.");
+  for (const auto& m : dialogs.messages()) EXPECT_FALSE(m.yesNo);
+  EXPECT_TRUE(session.data.ConfigDamaged);
+  EXPECT_FALSE(HourglassShown());
 }
 
 TEST_F(AppStartTest, InstalledCopyFindsItsHelpFileInItsDataFolder) {

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -109,10 +110,12 @@ TEST_F(CalculatorWindow, OpensClearedUnderTheTargetField) {
     EXPECT_EQ(payRate_->selectedText(), QStringLiteral("7.25"));
     // Field's bottom left on the screen: client (100, 100) + (30, 40 + 21).
     const QPoint client = window_->mapToGlobal(QPoint(0, 0));
-    // Centred: 30 - (153 - 90) / 2 = 30 - 31 = -1 across, 61 down.
-    EXPECT_EQ(calc->pos(), client + QPoint(-1, 61));
-    // Twips / 15: 2295 x 360 -> 153 x 24; the display 2295 x 375 -> 153 x 25.
-    EXPECT_EQ(calc->size(), QSize(153, 24));
+    // The display strip, 2295 x 375 twips -> 153 x 25, under a 19-pixel
+    // caption in a 3-pixel border: 159 x 50 in all.
+    EXPECT_EQ(calc->Client()->size(), QSize(153, 25));
+    EXPECT_EQ(calc->size(), QSize(159, 50));
+    // Centred: 30 - (159 - 90) / 2 = 30 - 34 = -4 across, 61 down.
+    EXPECT_EQ(calc->pos(), client + QPoint(-4, 61));
     EXPECT_EQ(Display(calc)->geometry(), QRect(0, 0, 153, 25));
     EXPECT_EQ(Func(calc)->geometry(), QRect(8, 2, 17, 21));  // 120, 30, 255, 320
     EXPECT_EQ(calc->windowTitle(), QStringLiteral("Calculator    "));
@@ -122,17 +125,80 @@ TEST_F(CalculatorWindow, OpensClearedUnderTheTargetField) {
     EXPECT_EQ(TextColor(Display(calc)), QColor(255, 255, 255));
     Type(calc, "\x1b");
   });
-  EXPECT_EQ(payRate_->text(), QStringLiteral("0.00"));  // closing on 0. puts 0.00
+  EXPECT_EQ(payRate_->text(), QStringLiteral("7.25"));  // nothing typed: the rate stays
+}
+
+// F10 then Escape must not wipe a pay rate: the field takes the display
+// only after a key that changed it, and never an overflow.
+TEST_F(CalculatorWindow, EscapeWithoutAnEntryLeavesTheField) {
+  struct Case {
+    const char* keys;  // typed before the closing Escape
+    const char* field;
+  };
+  const Case cases[] = {
+      {"", "7.25"},
+      {"C", "7.25"},
+      {"q", "7.25"},          // a refused key (it beeps)
+      {"7/0=", "7.25"},       // Escape on "Overflow"
+      {"12+3=7/0=", "7.25"},
+      {"5", "5.00"},
+      {"10x3=", "30.00"},
+      {"7/0=4", "4.00"},      // a new entry after the overflow
+      {"12\b", "0.00"},      // typed and then discarded: a zero on purpose
+  };
+  for (const Case& c : cases) {
+    payRate_->setText(QStringLiteral("7.25"));
+    Calculate(payRate_, [&](CalcFrm* calc) {
+      Type(calc, c.keys);
+      Type(calc, "\x1b");
+    });
+    EXPECT_EQ(payRate_->text(), QString::fromLatin1(c.field)) << c.keys;
+  }
 }
 
 TEST_F(CalculatorWindow, PlainFieldGetsNothingAndTheCalculatorSitsInTheCorner) {
   Calculate(name_, [&](CalcFrm* calc) {
-    // Frame (100, 100, 400, 300): 100 + 400 - 153 - 4 = 343 across, 100 + 300 - 24 - 4 = 372 down.
-    EXPECT_EQ(calc->pos(), QPoint(343, 372));
+    // Frame (100, 100, 400, 300): 100 + 400 - 159 - 4 = 337 across, 100 + 300 - 50 - 4 = 346 down.
+    EXPECT_EQ(calc->pos(), QPoint(337, 346));
     EXPECT_EQ(name_->palette().color(QPalette::Base), payRate_->palette().color(QPalette::Base));
     Type(calc, "5\x1b");
   });
   EXPECT_EQ(name_->text(), QStringLiteral("Smith"));
+}
+
+TEST_F(CalculatorWindow, CaptionAndDisplayReadWhole) {
+  Calculate(payRate_, [&](CalcFrm* calc) {
+    // The window's own caption: the title and no window buttons.
+    EXPECT_TRUE(calc->windowFlags() & Qt::FramelessWindowHint);
+    const QFontMetrics caption(CaptionedDialog::CaptionFont());
+    EXPECT_LE(caption.horizontalAdvance(QStringLiteral("Calculator")) + 2 * 6, calc->Caption()->width());
+    EXPECT_EQ(calc->Caption()->height(), 19);  // 285 twips
+    // The widest numbers and the overflow text, right of the operator sign.
+    for (const char* keys : {"-12345678.9", "C99999999.99", "C-88888888.88", "C7/0="}) {
+      Type(calc, keys);
+      QLabel* display = Display(calc);
+      const int room = display->width() - Func(calc)->geometry().right() - 1;
+      EXPECT_LE(display->fontMetrics().horizontalAdvance(display->text()), room) << keys;
+    }
+    Type(calc, "\x1b");
+  });
+}
+
+TEST_F(CalculatorWindow, KeptOnTheScreen) {
+  // The window in the screen's bottom right corner: no room below the field
+  // for the calculator, nor room to centre it.
+  const QRect screen = window_->screen()->availableGeometry();
+  payRate_->setGeometry(window_->width() - 40, window_->height() - 22, 40, 21);
+  const QSize frame = window_->frameGeometry().size() - window_->size();
+  window_->move(screen.right() + 1 - window_->width() - frame.width(),
+                screen.bottom() + 1 - window_->height() - frame.height());
+  Calculate(payRate_, [&](CalcFrm* calc) {
+    EXPECT_TRUE(screen.contains(calc->frameGeometry())) << calc->frameGeometry().x() << ","
+                                                        << calc->frameGeometry().y();
+    // Above the field, not over it.
+    EXPECT_LE(calc->frameGeometry().bottom(), payRate_->mapToGlobal(QPoint(0, 0)).y());
+    Type(calc, "\x1b");
+  });
 }
 
 TEST_F(CalculatorWindow, ColoursFollowTheKeys) {
@@ -159,7 +225,7 @@ TEST_F(CalculatorWindow, ColoursFollowTheKeys) {
     Type(calc, "\x1b");
   });
   EXPECT_EQ(beeps_, 1);
-  EXPECT_EQ(payRate_->text(), QStringLiteral("0.00"));  // the overflow is cleared before Escape
+  EXPECT_EQ(payRate_->text(), QString());  // Escape on an overflow hands nothing on
 }
 
 TEST_F(CalculatorWindow, RefusedKeysBeep) {
@@ -209,6 +275,10 @@ TEST_F(CalculatorWindow, HelpShownWhileItIsOpenCanBeUsed) {
     blocked->show();
     SystemClick(blocked);
     EXPECT_EQ(clicks, 0);
+    // Back to the calculator (keys go to the active window: Escape in the
+    // help window would close help).
+    calc->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(calc));
     Type(calc, "\x1b");
   });
 }

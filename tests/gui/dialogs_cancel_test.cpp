@@ -58,21 +58,25 @@ TEST_F(CancelQuestion, KeysAndButtons) {
   EXPECT_EQ(Ask([](MsgFrm* msg) { QTest::mouseClick(msg->CmdCont(), Qt::LeftButton); }), Reply::kCancel);
 }
 
-TEST_F(CancelQuestion, ThreeButtonsInARowBesideTheIconTallForALongText) {
-  // One line, or two: the name is long.
-  for (bool tall : {false, true}) {
-    const QString text = tall ? QStringLiteral("Save the changes to Bartholomew Montgomery-Fairweather?")
-                              : QStringLiteral("Save the changes to James O'Brien?");
+TEST_F(CancelQuestion, ThreeButtonsInARowBelowTheWholeText) {
+  const QString texts[] = {QStringLiteral("Save the changes to Al Adams?"),
+                           QStringLiteral("Save the changes to Bartholomew Montgomery-Fairweather?")};
+  for (const QString& text : texts) {
     Ask([&](MsgFrm* msg) {
-      EXPECT_EQ(msg->height(), tall ? 104 : 80);  // 1560 or 1200 twips
-      const int top = tall ? 72 : 48;  // (720 + 360) / 15 or 720 / 15
-      // Twips / 15: 240, 1320, 2400 wide 975; the icon starts at 3420 -> 228.
-      EXPECT_EQ(msg->CmdYes()->geometry(), QRect(16, top, 65, 25));
-      EXPECT_EQ(msg->CmdNo()->geometry(), QRect(88, top, 65, 25));
-      EXPECT_EQ(msg->CmdCont()->geometry(), QRect(160, top, 65, 25));
+      // Twips / 15: 240, 1440 and 2640, 1095 wide, from the icon's left to
+      // the message's right.
+      const int top = msg->CmdYes()->y();
+      EXPECT_EQ(msg->CmdYes()->geometry(), QRect(16, top, 73, 25));
+      EXPECT_EQ(msg->CmdNo()->geometry(), QRect(96, top, 73, 25));
+      EXPECT_EQ(msg->CmdCont()->geometry(), QRect(176, top, 73, 25));
       EXPECT_EQ(msg->CmdCont()->text(), QStringLiteral("&Cancel"));
       for (QPushButton* b : {msg->CmdYes(), msg->CmdNo(), msg->CmdCont()}) EXPECT_TRUE(b->isVisible());
-      if (!tall) testing::SaveScreenshot(msg, QStringLiteral("message_yes_no_cancel"));
+      // Below all of the text, inside the window.
+      const QLabel* label = msg->MsgLbl();
+      EXPECT_GE(label->height(), label->heightForWidth(label->width())) << text.toStdString();
+      EXPECT_GT(top, label->geometry().bottom());
+      EXPECT_LE(msg->CmdCont()->geometry().bottom(), msg->Client()->height());
+      if (text == texts[0]) testing::SaveScreenshot(msg, QStringLiteral("message_yes_no_cancel"));
       msg->CmdCont()->click();
     }, text);
   }

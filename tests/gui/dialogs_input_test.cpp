@@ -93,16 +93,19 @@ TEST_F(InputDialog, LayoutFocusAndBusy) {
   bool busyWhileUp = false;
   Ask(QStringLiteral("A:\\"), 40, [&](InputFrm* input) {
     busyWhileUp = session_->Busy;
-    // Twips / 15: 3960 x 2745 -> 264 x 183.
-    EXPECT_EQ(input->size(), QSize(264, 183));
+    // A two-line prompt: the field rises as far as the buttons let the icon
+    // beside it go, Cancel's bottom 1095 + 120 + 120 = 1335 twips -> 89; the
+    // window is 1335 + 360 + 345 = 2040 twips high -> 136 (264 wide, 3960).
+    EXPECT_EQ(input->Client()->size(), QSize(264, 136));
     EXPECT_EQ(input->windowTitle(), QStringLiteral("KEVO"));
-    EXPECT_EQ(input->InputLbl()->geometry(), QRect(8, 16, 177, 113));   // 120, 240, 2655, 1695
-    EXPECT_EQ(input->InputTxt()->geometry(), QRect(8, 136, 177, 24));   // 120, 2040, 2655, 360
+    EXPECT_EQ(input->InputLbl()->geometry(), QRect(8, 16, 177, 66));    // 120, 240, 2655, 1335 - 105 - 240
+    EXPECT_EQ(input->InputTxt()->geometry(), QRect(8, 89, 177, 24));    // 120, 1335, 2655, 360
     auto* ok = input->findChild<QPushButton*>(QStringLiteral("CmdOk"));
     auto* cancel = input->findChild<QPushButton*>(QStringLiteral("CmdCancel"));
     EXPECT_EQ(ok->geometry(), QRect(192, 16, 65, 25));                  // 2880, 240, 975, 375
     EXPECT_EQ(cancel->geometry(), QRect(192, 48, 65, 25));              // 2880, 720, 975, 375
-    EXPECT_EQ(input->findChild<QLabel*>(QStringLiteral("Image1"))->geometry(), QRect(208, 128, 32, 32));
+    // 3120, 1335 - 120, 480, 480: beside the field, clear of Cancel.
+    EXPECT_EQ(input->findChild<QLabel*>(QStringLiteral("Image1"))->geometry(), QRect(208, 81, 32, 32));
     EXPECT_EQ(ok->text(), QStringLiteral("&OK"));
     EXPECT_EQ(cancel->text(), QStringLiteral("&Cancel"));
     EXPECT_TRUE(ok->isDefault());
@@ -118,14 +121,45 @@ TEST_F(InputDialog, LayoutFocusAndBusy) {
   EXPECT_FALSE(session_->Busy);
 }
 
+// Find's three-line prompt has the field right below it, not below an
+// empty area as high again; a prompt longer than the label makes the
+// window taller instead of being cut off.
+TEST_F(InputDialog, TheFieldStandsBelowItsPrompt) {
+  const QString find = QStringLiteral("Enter all or part of the employee's name.\n\nFIND is not case-sensitive.");
+  const QString longest = QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8\n9\n10");
+  for (const QString& prompt : {find, longest}) {
+    Ask(QString(), 30, [&](InputFrm* input) {
+      EXPECT_TRUE(input->windowFlags() & Qt::FramelessWindowHint);
+      QLabel* label = input->InputLbl();
+      const int textBottom = label->y() + label->heightForWidth(label->width());
+      const int gap = input->InputTxt()->y() - textBottom;
+      EXPECT_GE(gap, 0) << prompt.toStdString();
+      EXPECT_LT(gap, 2 * label->fontMetrics().lineSpacing()) << prompt.toStdString();
+      // The icon beside the field, clear of the buttons above it.
+      const QRect icon = input->findChild<QLabel*>(QStringLiteral("Image1"))->geometry();
+      EXPECT_TRUE(icon.intersects(QRect(0, input->InputTxt()->y(), input->width(), input->InputTxt()->height())));
+      EXPECT_GT(icon.top(), input->findChild<QPushButton*>(QStringLiteral("CmdCancel"))->geometry().bottom());
+      if (prompt == find) {
+        EXPECT_LT(input->Client()->height(), 183);  // the full 2745 twips
+        testing::SaveScreenshot(input, QStringLiteral("input_find"));
+      } else {
+        EXPECT_GT(input->Client()->height(), 183);
+      }
+      Key(input, Qt::Key_Escape);
+    }, prompt);
+  }
+}
+
 TEST_F(InputDialog, PlacedOverTheMainWindow) {
   const QRect screen = main_.screen()->geometry();
   ASSERT_EQ(screen.height(), 800) << "the placement below assumes the offscreen 800-pixel screen";
   ASSERT_EQ(main_.frameGeometry().width(), 640);
   Ask(QString(), 5, [&](InputFrm* input) {
-    // Left (9600 - 3960) \ 2 = 2820 twips -> 188;
-    // top ((12000 - 2745) \ 2) * 0.75 = 4627 * 0.75 = 3470.25 twips -> 231.
-    EXPECT_EQ(input->pos(), screen.topLeft() + QPoint(188, 231));
+    // The whole window: 264 + 2 x 3 = 270 pixels = 4050 twips wide, 136 + 19
+    // caption + 2 x 3 = 161 pixels = 2415 twips high. Left (9600 - 4050) \ 2
+    // = 2775 twips -> 185; top ((12000 - 2415) \ 2) * 0.75 = 3594 twips -> 240.
+    ASSERT_EQ(input->size(), QSize(270, 161));
+    EXPECT_EQ(input->pos(), screen.topLeft() + QPoint(185, 240));
     Key(input, Qt::Key_Escape);
   });
 }

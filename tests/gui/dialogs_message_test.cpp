@@ -114,13 +114,14 @@ TEST_F(MessageDialog, NoticeIsAlwaysFalse) {
 
 TEST_F(MessageDialog, NormalLayoutAndFirstFocus) {
   Show(true, [](MsgFrm* msg) {
-    // Twips / 15: 3975 x 1200 -> 265 x 80.
-    EXPECT_EQ(msg->size(), QSize(265, 80));
+    // Twips / 15: 3975 x 1200 -> 265 x 80 inside the caption and the border.
+    EXPECT_EQ(msg->Client()->size(), QSize(265, 80));
     EXPECT_EQ(msg->windowTitle(), QStringLiteral("KEVO"));
-    EXPECT_EQ(msg->MsgLbl()->geometry(), QRect(16, 8, 233, 25));   // 240, 120, 3495, 375
+    EXPECT_EQ(msg->MsgLbl()->geometry(), QRect(56, 8, 193, 25));   // 840, 120, 2895, 375
     EXPECT_EQ(msg->CmdYes()->geometry(), QRect(48, 48, 81, 25));   // 720, 720, 1215, 375
     EXPECT_EQ(msg->CmdNo()->geometry(), QRect(136, 48, 81, 25));   // 2040, 720, 1215, 375
-    EXPECT_EQ(msg->findChild<QLabel*>(QStringLiteral("Image1"))->geometry(), QRect(228, 44, 32, 32));
+    // The icon left of the text: 240, 120, 480, 480.
+    EXPECT_EQ(msg->findChild<QLabel*>(QStringLiteral("Image1"))->geometry(), QRect(16, 8, 32, 32));
     EXPECT_TRUE(msg->MsgLbl()->alignment() & Qt::AlignHCenter);
     EXPECT_EQ(msg->MsgLbl()->text(), QStringLiteral("Save changes?"));
     EXPECT_TRUE(msg->CmdYes()->isVisible());
@@ -149,12 +150,12 @@ TEST_F(MessageDialog, TallLayout) {
   const QString text = QStringLiteral("Delete this employee?\nTheir paychecks stay in the paycheck file.");
   Show(true, [&](MsgFrm* msg) {
     // 1200 + 360 = 1560 twips high -> 104; buttons at 720 + 360 = 1080 -> 72.
-    EXPECT_EQ(msg->size(), QSize(265, 104));
+    EXPECT_EQ(msg->Client()->size(), QSize(265, 104));
     EXPECT_EQ(msg->CmdYes()->y(), 72);
     EXPECT_EQ(msg->CmdNo()->y(), 72);
     EXPECT_EQ(msg->CmdCont()->y(), 72);
-    EXPECT_EQ(msg->findChild<QLabel*>(QStringLiteral("Image1"))->y(), 68);  // 660 + 360 = 1020
-    EXPECT_EQ(msg->MsgLbl()->geometry(), QRect(16, 8, 233, 49));             // height 375 + 360 = 735
+    EXPECT_EQ(msg->findChild<QLabel*>(QStringLiteral("Image1"))->y(), 8);   // beside the text's top
+    EXPECT_EQ(msg->MsgLbl()->geometry(), QRect(56, 8, 193, 49));             // height 375 + 360 = 735
     EXPECT_TRUE(msg->MsgLbl()->alignment() & Qt::AlignLeft);
     EXPECT_FALSE(msg->MsgLbl()->alignment() & Qt::AlignHCenter);
     EXPECT_EQ(msg->MsgLbl()->text(), text);
@@ -163,18 +164,56 @@ TEST_F(MessageDialog, TallLayout) {
   }, text, true);
 }
 
+// The dialog draws its own caption (some window managers put minimize and
+// maximize buttons on any window that has theirs); the icon keeps clear of
+// the text and of the edges; no text is cut off.
+TEST_F(MessageDialog, OwnCaptionAndAnIconThatCrowdsNothing) {
+  const QString longText = QStringLiteral(
+      "The employee file /home/payroll/clients/acme-plumbing-and-heating/KEVO.EMP cannot be "
+      "written: No space left on device.\nEnd without saving the employees?");
+  for (bool tall : {false, true}) {
+    for (const QString& text : {QStringLiteral("Save changes?"), longText}) {
+      Show(true, [&](MsgFrm* msg) {
+        const Qt::WindowFlags flags = msg->windowFlags();
+        EXPECT_TRUE(flags & Qt::FramelessWindowHint);
+        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        EXPECT_TRUE(msg->Caption()->isVisible());
+        EXPECT_EQ(msg->Caption()->width(), msg->Client()->width());
+        EXPECT_EQ(msg->Caption()->geometry().bottom() + 1, msg->Client()->y());
+
+        const QRect icon = msg->findChild<QLabel*>(QStringLiteral("Image1"))->geometry();
+        const QRect label = msg->MsgLbl()->geometry();
+        const QRect client = msg->Client()->rect();
+        // 120 twips (8 pixels) at the least to the text and to the edges.
+        EXPECT_LE(icon.right() + 8, label.left() - 1) << tall;
+        EXPECT_TRUE(client.adjusted(8, 8, -8, -8).contains(icon)) << tall;
+        for (QPushButton* b : {msg->CmdYes(), msg->CmdNo()}) EXPECT_FALSE(icon.intersects(b->geometry()));
+        // The whole text fits its label, above the buttons.
+        EXPECT_GE(label.height(), msg->MsgLbl()->heightForWidth(label.width())) << text.toStdString();
+        EXPECT_LT(label.bottom(), msg->CmdYes()->y()) << text.toStdString();
+        if (tall && text == longText) testing::SaveScreenshot(msg, QStringLiteral("message_long"));
+        Char(msg, 'N');
+      }, text, tall);
+    }
+  }
+}
+
 TEST_F(MessageDialog, PlacedOverTheMainWindow) {
   const QRect screen = main_.screen()->geometry();
   ASSERT_EQ(screen.height(), 800) << "the placements below assume the offscreen 800-pixel screen";
   ASSERT_EQ(main_.frameGeometry().width(), 640);
   Show(true, [&](MsgFrm* msg) {
-    // Left (9600 - 3975) \ 2 = 2812 twips -> 187; top ((12000 - 1200) \ 2) * 0.75 = 4050 -> 270.
-    EXPECT_EQ(msg->pos(), screen.topLeft() + QPoint(187, 270));
+    // The whole window: 265 + 2 x 3 border = 271 pixels = 4065 twips wide,
+    // 80 + 19 caption + 2 x 3 = 105 pixels = 1575 twips high.
+    ASSERT_EQ(msg->size(), QSize(271, 105));
+    // Left (9600 - 4065) \ 2 = 2767 twips -> 184; top ((12000 - 1575) \ 2) * 0.75 = 3909 -> 261.
+    EXPECT_EQ(msg->pos(), screen.topLeft() + QPoint(184, 261));
     Char(msg, 'N');
   });
   Show(true, [&](MsgFrm* msg) {
-    // Tall: ((12000 - 1560) \ 2) * 0.75 = 3915 twips -> 261.
-    EXPECT_EQ(msg->pos(), screen.topLeft() + QPoint(187, 261));
+    // Tall: 129 pixels = 1935 twips; ((12000 - 1935) \ 2) * 0.75 = 3774 twips -> 252.
+    ASSERT_EQ(msg->height(), 129);
+    EXPECT_EQ(msg->pos(), screen.topLeft() + QPoint(184, 252));
     Char(msg, 'N');
   }, QStringLiteral("x"), true);
 
@@ -182,8 +221,8 @@ TEST_F(MessageDialog, PlacedOverTheMainWindow) {
   ASSERT_EQ(screen.width(), 800);
   service_->SetMainWindow(nullptr);
   Show(false, [&](MsgFrm* msg) {
-    // Left (12000 - 3975) \ 2 = 4012 twips -> 267.
-    EXPECT_EQ(msg->pos(), screen.topLeft() + QPoint(267, 270));
+    // Left (12000 - 4065) \ 2 = 3967 twips -> 264.
+    EXPECT_EQ(msg->pos(), screen.topLeft() + QPoint(264, 261));
     Char(msg, 'C');
   }, QStringLiteral("KEVO already open."));
 }
@@ -304,9 +343,9 @@ TEST_F(MessageDialog, StartUpMessagesStandOverTheMainWindowOnTheScreen) {
   bool reached = false;
   WhenModal([&](QWidget* dialog) {
     reached = true;
-    // Left (9600 - 3975) \ 2 = 2812 twips -> 187, not from the screen's width;
-    // top ((12000 - 1200) \ 2) * 0.75 = 4050 -> 270.
-    EXPECT_EQ(dialog->pos(), screen.topLeft() + QPoint(187, 270));
+    // Left (9600 - 4065) \ 2 = 2767 twips -> 184, not from the screen's width;
+    // top ((12000 - 1575) \ 2) * 0.75 = 3909 -> 261.
+    EXPECT_EQ(dialog->pos(), screen.topLeft() + QPoint(184, 261));
     EXPECT_EQ(dialog->parentWidget(), &frame);
     dialog->hide();
   });

@@ -2,6 +2,7 @@
 #include <QScrollBar>
 
 #include "gui/reports_fixture.h"
+#include "reports/report_fixture.h"
 #include "gui/support/screenshot.h"
 #include "reports/report_output.h"
 #include "ui/common/twips.h"
@@ -85,6 +86,57 @@ TEST_F(ViewerTest, TenLinesScrollUntilTheLastIsAtTheTop) {
   EXPECT_EQ(viewer->View().TopLine(), 9);
   EXPECT_EQ(viewer->View().Page().size(), 1u);
   delete viewer;
+}
+
+// The open viewer, if any.
+ViewFrm* OpenViewer() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* viewer = qobject_cast<ViewFrm*>(w); viewer != nullptr && viewer->isVisible()) return viewer;
+  return nullptr;
+}
+
+// Keyboard only: Space ticks the check listing and Print to Screen, Enter
+// starts printing; the viewer comes up on the first lines of the screen
+// file, and Escape closes it.
+TEST_F(ViewerTest, AScreenRunShowsItsFirstLinesAndEscapeClosesTheViewer) {
+  WriteStandard();
+  Open();
+  Box(kPayrollCheckListing)->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  ASSERT_TRUE(Box(kPayrollCheckListing)->isChecked());
+  // From Start Printing back to Print to Screen, past the ending date and
+  // the period.
+  for (int i = 0; i < 8 && QApplication::focusWidget() != Box(7); ++i)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  ASSERT_EQ(QApplication::focusWidget(), Box(7));
+  QTest::keyClick(Box(7), Qt::Key_Space);
+  ASSERT_TRUE(Box(7)->isChecked());
+  ASSERT_EQ(QApplication::focusWidget(), Button("CmdPrint"));
+  QTest::keyPress(Button("CmdPrint"), Qt::Key_Return);
+
+  const QPointer<ViewFrm> viewer(OpenViewer());
+  ASSERT_FALSE(viewer.isNull());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == viewer; }));
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  EXPECT_EQ(focus->window(), viewer.data());
+  QTest::keyRelease(focus, Qt::Key_Return);  // the key comes up where the focus now is
+  // The lines of the file, as the run wrote them.
+  std::vector<std::string> lines;
+  const std::string text = kevo::testing::FileText(File("Temp.Txt"));
+  for (std::size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+    lines.push_back(text.substr(at, end - at));
+  ASSERT_GT(lines.size(), 5u);
+  EXPECT_NE(lines[0].find("PAYROLL CHECK LISTING"), std::string::npos) << lines[0];
+  EXPECT_EQ(viewer->VScroll()->value(), 0);
+  const std::vector<std::string>& page = viewer->View().Page();
+  ASSERT_EQ(page.size(), std::min(lines.size(), static_cast<std::size_t>(viewer->View().LinesPerPage())));
+  for (std::size_t i = 0; i < page.size(); ++i) EXPECT_EQ(page[i], lines[i]) << i;
+  SaveScreenshot(viewer, "reports_viewer_after_run");
+
+  QTest::keyClick(focus, Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(viewer.isNull());
 }
 
 TEST_F(ViewerTest, ANewScreenRunClosesTheViewerFirst) {

@@ -43,14 +43,13 @@ TEST_F(ReportsTest, OpensOnTheLatestPayDateAndOneState) {
   EXPECT_EQ(Items("StateCbo"), (QStringList{"* ALL", "OH"}));
   // One state: no markers, and ticking a report of a state shows no choice.
   EXPECT_FALSE(Ctl<QLabel>("StarLbl_0")->isVisible());
-  Box(kPayrollLedger)->setEnabled(true);  // as when its layout is there
   Box(kPayrollLedger)->setChecked(true);
   EXPECT_FALSE(Combo("StateCbo")->isVisible());
-  // A report whose layout is not built yet cannot be ticked.
-  for (int k = 0; k < kReportCount; ++k)
-    if (k != kPayrollLedger) {
-      EXPECT_EQ(Box(k)->isEnabled(), ReportAvailable(static_cast<ReportNumber>(k))) << k;
-    }
+  // Every report can be ticked.
+  for (int k = 0; k < kReportCount; ++k) {
+    EXPECT_TRUE(Box(k)->isEnabled()) << k;
+    EXPECT_TRUE(Caption(k)->isEnabled()) << k;
+  }
 }
 
 TEST_F(ReportsTest, StatesStarsAndTheEmployeeOfTheHistory) {
@@ -60,8 +59,6 @@ TEST_F(ReportsTest, StatesStarsAndTheEmployeeOfTheHistory) {
   EXPECT_EQ(Items("StateCbo"), (QStringList{"* ALL", "CA", "OH", "{XX}"}));
   EXPECT_TRUE(Ctl<QLabel>("StarLbl_0")->isVisible());
   EXPECT_EQ(Ctl<QLabel>("StarLbl_0")->text(), "* Can be printed by State");
-  for (int k : {kPayrollCheckListing, kPayrollLedger, kQuarterlyListing, kFederalLiability, kEmployeeHistory})
-    Box(k)->setEnabled(true);
   Box(kFederalLiability)->setChecked(true);
   EXPECT_FALSE(Combo("StateCbo")->isVisible());
   Box(kQuarterlyListing)->setChecked(true);
@@ -80,6 +77,25 @@ TEST_F(ReportsTest, StatesStarsAndTheEmployeeOfTheHistory) {
   EXPECT_FALSE(Box(kEmployeeHistory)->isChecked());
   EXPECT_FALSE(Combo("Combo1")->isVisible());
   EXPECT_EQ(Combo("Combo1")->count(), 0);
+}
+
+TEST_F(ReportsTest, TheEmployeeListingAsksAboutFormerEmployeesAndAnswersNoByItself) {
+  EmployeeRecord former = Worker("BO BAKER", 222222222, "OH");
+  former.ExEmployee = 1;
+  Write({Worker("AL ADAMS", 111111111, "OH"), former}, {PayOf(111111111, Day(4, 14), "7")});
+  Open();
+  ClickCaption(kEmployeeListing);
+  ClickCaption(7);  // Print to Screen
+  dialogs.QueueTimeout();
+  Click("CmdPrint");
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_EQ(dialogs.messages()[0].text, "Include ex-employees?");
+  EXPECT_TRUE(dialogs.messages()[0].yesNo);
+  EXPECT_TRUE(dialogs.messages()[0].selfAnswer);
+  const auto bytes = test::ReadBytes(File("Temp.Txt"));
+  const std::string text(bytes.begin(), bytes.end());
+  EXPECT_NE(text.find("AL ADAMS"), std::string::npos);
+  EXPECT_EQ(text.find("BO BAKER"), std::string::npos);
 }
 
 TEST_F(ReportsTest, AnotherKindOfPeriodRefillsTheEndingDates) {

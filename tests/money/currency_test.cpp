@@ -79,5 +79,28 @@ TEST(Currency, SumsAndDifferencesAreExact) {
   EXPECT_EQ(Currency::FromCents(-5) * 3, Currency::FromCents(-15));
 }
 
+// A sum, difference or product past the money range throws instead of
+// wrapping round to an amount of the other sign.
+TEST(Currency, ArithmeticPastTheRangeThrows) {
+  const Currency top = Currency::FromRaw(std::numeric_limits<std::int64_t>::max());
+  const Currency bottom = Currency::FromRaw(std::numeric_limits<std::int64_t>::min());
+  const Currency tenth = Currency::FromRaw(1000);
+  EXPECT_THROW(top + tenth, std::overflow_error);
+  EXPECT_THROW(bottom - tenth, std::overflow_error);
+  EXPECT_THROW(-bottom, std::overflow_error);
+  EXPECT_THROW(top * 2, std::overflow_error);
+  EXPECT_THROW(bottom * -1, std::overflow_error);
+  EXPECT_THROW(Currency::FromCents(std::numeric_limits<std::int64_t>::max() / 50), std::overflow_error);
+  EXPECT_THROW(Currency::FromDollars(922337203685478), std::overflow_error);
+  Currency sum = top;
+  EXPECT_THROW(sum += tenth, std::overflow_error);
+  EXPECT_EQ(sum, top);
+  // At the edges themselves all is exact.
+  EXPECT_EQ(top - top, Currency());
+  EXPECT_EQ(bottom + top, Currency::FromRaw(-1));
+  EXPECT_EQ(-top, Currency::FromRaw(-std::numeric_limits<std::int64_t>::max()));
+  EXPECT_EQ(Currency::FromDollars(922337203685477), Currency::FromRaw(9223372036854770000));
+}
+
 }  // namespace
 }  // namespace kevo

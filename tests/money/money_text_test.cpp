@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "money/money_text.h"
 
 namespace kevo {
@@ -88,6 +90,21 @@ TEST(RoundCents, HalvesUpwards) {
   const Case cases[] = {{"2.345", "2.35"},   {"-2.345", "-2.34"}, {"0.005", "0.01"}, {"0.0049", "0.00"},
                         {"-0.0051", "-0.01"}, {"7.25", "7.25"},   {"-0.005", "0.00"}};
   for (const Case& c : cases) EXPECT_EQ(RoundCents(Amount(c.in)), Amount(c.out)) << c.in;
+}
+
+// Amounts far beyond any paycheck round without overflowing on the way.
+TEST(RoundCents, LargeAmountsRoundWithoutOverflow) {
+  struct Case {
+    std::int64_t in, out;  // ten-thousandths
+  };
+  const Case cases[] = {
+      {INT64_MAX, INT64_MAX - 7},           // ...5807 -> ...5800
+      {INT64_MIN, INT64_MIN + 8},           // ...5808 below 0 -> ...5800 below 0
+      {920000000000000050, 920000000000000100},  // half a cent up
+      {-920000000000000050, -920000000000000000},
+      {920000000000000049, 920000000000000000},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RoundCents(Currency::FromRaw(c.in)), Currency::FromRaw(c.out)) << c.in;
 }
 
 }  // namespace

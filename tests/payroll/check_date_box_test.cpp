@@ -45,6 +45,8 @@ TEST(CheckDateBox, ReadsTwoDigitYearsAsTheBoxRuleSays) {
       {"01/15/96/1", std::nullopt},
       {"01/1x/96", std::nullopt},
       {"01/15/996", std::nullopt},
+      {"1/1/2080", std::nullopt},  // past the two-digit-year window: never a check date
+      {"1/15/1979", Day(2079, 1, 15)},
       {"", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(ReadCheckDate(c.text, '/'), c.day) << c.text;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <stdexcept>
 
@@ -28,16 +29,49 @@ TEST(CurrencyMath, RoundsToFourDecimalsHalvesToEven) {
                std::overflow_error);
 }
 
+// Amounts no paycheck has, in the inputs or in the year to date, are refused
+// (overflow_error) before they can wrap; the paycheck stays as it was.
 TEST(ComputePaycheck, RefusesAmountsNoPaycheckHas) {
-  const ConfigRecord config = test::WeeklyConfig();
-  const MoneyColumns ytd{};
-  PaycheckRecord p = test::Hours(1e12f);
-  EXPECT_THROW(ComputePaycheck(p, test::Hourly(12.50f, "S", 1), config, ytd), std::overflow_error);
-  EXPECT_EQ(p.Amount[0], Currency());
-  EmployeeRecord e = test::Hourly(12.50f, "S", 1);
-  e.ExtraFedWh = std::numeric_limits<float>::quiet_NaN();
-  p = test::Hours(40);
-  EXPECT_THROW(ComputePaycheck(p, e, config, ytd), std::overflow_error);
+  struct Case {
+    const char* name;
+    std::function<void(PaycheckRecord&, EmployeeRecord&, ConfigRecord&, MoneyColumns&)> make;
+  };
+  const auto nan = std::numeric_limits<float>::quiet_NaN();
+  const Currency nearTop = Currency::FromRaw(std::numeric_limits<std::int64_t>::max() - 1);
+  const Case cases[] = {
+      {"hours beyond the money range", [](auto& p, auto&, auto&, auto&) { p.TotalHours = 1e12f; }},
+      {"an additional withholding that is no number", [&](auto&, auto& e, auto&, auto&) { e.ExtraFedWh = nan; }},
+      {"a typed deduction of 92 trillion", [](auto& p, auto&, auto&, auto&) { p.Amount[4] = Money("92233720368547"); }},
+      {"a typed federal amount just past the range",
+       [](auto& p, auto&, auto&, auto&) { p.Amount[1] = Money("-100000000000.0001"); }},
+      {"a year-to-date gross near the largest amount", [&](auto&, auto&, auto&, auto& ytd) { ytd[0] = nearTop; }},
+      {"a year-to-date Social Security of 3.2 trillion",
+       [](auto&, auto&, auto&, auto& ytd) { ytd[2] = Money("3200000000000"); }},
+      // 1e11 a period: each input is in range, the annual wage (3.3e15) is not.
+      {"pay periods no calendar has",
+       [](auto& p, auto& e, auto& c, auto&) {
+         e.PayRate = 1e11f;
+         p.TotalHours = 1;
+         c.PayPeriods = 32767;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PaycheckRecord p = test::Hours(40);
+    p.CheckNo.Set("17");
+    EmployeeRecord e = test::Hourly(12.50f, "S", 1);
+    ConfigRecord config = test::WeeklyConfig();
+    MoneyColumns ytd{};
+    c.make(p, e, config, ytd);
+    const auto before = Encode(p);
+    EXPECT_THROW(ComputePaycheck(p, e, config, ytd), std::overflow_error);
+    EXPECT_EQ(Encode(p), before);
+  }
+  // The edge of the range itself is an amount: 500 - 60 - 31 - 7.25 - 1e11.
+  PaycheckRecord p = test::Hours(40);
+  p.Amount[4] = Money("100000000000");
+  ComputePaycheck(p, test::Hourly(12.50f, "S", 1), test::WeeklyConfig(), MoneyColumns{});
+  EXPECT_EQ(p.Amount[kNetColumn], Money("-99999999598.25"));
 }
 
 }  // namespace

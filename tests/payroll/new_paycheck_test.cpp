@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 #include "money/day_number.h"
 #include "payroll/engine_fixtures.h"
 #include "payroll/new_paycheck.h"
@@ -100,6 +103,84 @@ TEST_F(StoredChecks, ProposesTheNextCheckNumber) {
     int position = data_.PaycheckCount();
     ASSERT_TRUE(DeletePaycheck(data_, position).ok());
   }
+}
+
+// Year-to-date sums past the money range would make every cumulative amount
+// of the new check nonsense (a wrapped sum gave a net of trillions); the
+// computation is refused, naming the employee and the check that takes the
+// sums there.
+TEST(YearToDate, SumsBeyondTheMoneyRangeAreRefused) {
+  struct Case {
+    const char* name;
+    std::vector<MoneyColumns> checks;  // Ann's, on the 6th, 13th, ...
+    const char* named;
+  };
+  MoneyColumns trillions{};
+  trillions[2] = Money("3200000000000");
+  MoneyColumns sixtyBillion{};
+  sixtyBillion[0] = Money("60000000000");
+  MoneyColumns nearTheTop{};
+  nearTheTop[0] = Currency::FromRaw(std::numeric_limits<std::int64_t>::max());
+  MoneyColumns one{};
+  one[0] = Money("1");
+  const Case cases[] = {
+      {"Social Security of 3.2 trillion", {trillions}, "check 1 of 01/06/95 (paycheck record 1)"},
+      {"two checks of 60 billion", {sixtyBillion, sixtyBillion}, "check 2 of 01/13/95 (paycheck record 2)"},
+      {"a gross at the top of the range", {one, nearTheTop, one}, "check 2 of 01/13/95 (paycheck record 2)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    PayrollData data = test::DataIn(dir);
+    ASSERT_TRUE(LoadData(data).ok());
+    EmployeeRecord ann = test::Hourly(12.50f, "S", 1);
+    ann.SSN = kAnn;
+    ann.Name.Set("ADAMS, ANN");
+    data.EmployeeTable.Insert(ann);
+    int day = 6;
+    for (const MoneyColumns& amounts : c.checks) {
+      PaycheckRecord stored = test::Check(0, DayFromDate({1995, 1, day}), std::to_string(day / 7 + 1).c_str());
+      stored.Amount = amounts;
+      int position = data.PaycheckCount();
+      ASSERT_TRUE(StorePaycheck(data, kAnn, stored, true, position).ok());
+      day += 7;
+    }
+    PaycheckRecord p = test::Hours(40);
+    const auto before = Encode(p);
+    const Status s = ComputeNewPaycheck(data, 1, p);
+    EXPECT_EQ(s.code(), StatusCode::kRefused);
+    EXPECT_NE(s.message().find("ADAMS, ANN (SSN 111-11-1111)"), std::string::npos) << s.message();
+    EXPECT_NE(s.message().find(c.named), std::string::npos) << s.message();
+    EXPECT_EQ(Encode(p), before);
+  }
+}
+
+// A configuration cut short reads as zeros where it was cut; it is not used
+// for computing until it has been saved again.
+TEST(DamagedConfiguration, IsNotUsedForComputingUntilSavedAgain) {
+  TempDir dir;
+  test::WriteRecords(dir.File("KEVO.EMP"), std::vector{test::Employee("ADAMS", kAnn)});
+  std::vector<std::uint8_t> config(303, 0);
+  config.resize(100);
+  test::WriteBytes(dir.File("KEVO.CFG"), config);
+  PayrollData data = test::DataIn(dir);
+  ASSERT_TRUE(LoadData(data).ok());
+  EXPECT_TRUE(data.ConfigDamaged);
+  ASSERT_EQ(data.LoadWarnings.size(), 1u);
+  EXPECT_NE(data.LoadWarnings[0].find("KEVO.CFG holds only 100 of the 303 bytes"), std::string::npos);
+  PaycheckRecord p = test::Hours(40);
+  const Status refused = ComputeNewPaycheck(data, 1, p);
+  EXPECT_EQ(refused.code(), StatusCode::kRefused);
+  EXPECT_NE(refused.message().find("KEVO.CFG is damaged"), std::string::npos) << refused.message();
+
+  ASSERT_TRUE(SaveConfig(data).ok());
+  EXPECT_FALSE(data.ConfigDamaged);
+  EXPECT_TRUE(ComputeNewPaycheck(data, 1, p).ok());
+  ASSERT_TRUE(data.PaycheckFile.Close().ok());
+  PayrollData reloaded = test::DataIn(dir);
+  ASSERT_TRUE(LoadData(reloaded).ok());
+  EXPECT_FALSE(reloaded.ConfigDamaged);
+  EXPECT_TRUE(reloaded.LoadWarnings.empty());
 }
 
 }  // namespace

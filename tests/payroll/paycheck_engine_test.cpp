@@ -452,5 +452,41 @@ TEST(ComputeNet, FollowsATypedDeduction) {
   EXPECT_EQ(p.Amount[kNetColumn], Money("389.41"));  // 401.75 - 12.34
 }
 
+// Federal withholding is cut to the gross pay, but a negative gross (a
+// correcting check) is no cap: it would make the withholding negative and
+// pay out money. Weekly, single, one allowance, 12.50 an hour; a negative
+// annual wage owes no federal tax, so federal is the additional amount.
+TEST(ComputePaycheck, ACorrectingCheckNeverPaysOutMoreThanItCorrects) {
+  struct Case {
+    const char* name;
+    float hours;
+    float extraFederal;
+    const char* federal;
+    const char* net;
+  };
+  const Case cases[] = {
+      // -500 gross; Social Security -500 * .062 = -31, Medicare -7.25:
+      // -500 - 0 + 31 + 7.25
+      {"forty hours taken back", -40, 0, "0.00", "-461.75"},
+      // -500 - 20 + 31 + 7.25
+      {"with an additional 20.00", -40, 20, "20.00", "-481.75"},
+      // No pay, nothing withheld: the cap at a gross of 0 stays.
+      {"no hours, an additional 20.00", 0, 20, "0.00", "0.00"},
+      // 12.50 paid, at most 12.50 withheld.
+      {"one hour, an additional 20.00", 1, 20, "12.50", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PaycheckRecord p = Hours(c.hours);
+    EmployeeRecord e = Hourly(12.50f, "S", 1);
+    e.ExtraFedWh = c.extraFederal;
+    ComputePaycheck(p, e, WeeklyConfig(), kNoYtd);
+    EXPECT_EQ(p.Amount[1], Money(c.federal));
+    if (c.net) {
+      EXPECT_EQ(p.Amount[kNetColumn], Money(c.net));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kevo

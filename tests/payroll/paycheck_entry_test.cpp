@@ -280,6 +280,20 @@ TEST_F(Entry, AbsurdAmountsAreRefusedAndThePaycheckStaysAsItWas) {
   EXPECT_EQ(Encode(E().Paycheck()), before);
 }
 
+TEST_F(Entry, ADamagedConfigurationComputesNothingUntilSaved) {
+  Load();
+  ASSERT_TRUE(E().NewPaycheck("03/07/97").ok());
+  data_.ConfigDamaged = true;
+  const auto before = Encode(E().Paycheck());
+  const Status s = E().SetInput(Input::kTotalHours, 40);
+  EXPECT_EQ(s.code(), StatusCode::kRefused);
+  EXPECT_NE(s.message().find("damaged"), std::string::npos) << s.message();
+  EXPECT_EQ(Encode(E().Paycheck()), before);
+  ASSERT_TRUE(SaveConfig(data_).ok());
+  EXPECT_TRUE(E().SetInput(Input::kTotalHours, 40).ok());
+  EXPECT_EQ(E().Paycheck().Amount[0], Currency::FromCents(50000));  // 40 x 12.50
+}
+
 TEST_F(Entry, ChangingTheEmployeeOfAComputedPaycheckComputesItForHim) {
   Load();
   ASSERT_TRUE(E().NewPaycheck("03/07/97").ok());

@@ -35,6 +35,46 @@ TEST(ShippedHelpFile, HasATopicWithTextForEveryContext) {
   }
 }
 
+TEST(ShippedHelpFile, SearchFindsTheWordsABookkeeperLooksFor) {
+  HelpFile help;
+  ASSERT_TRUE(HelpFile::Load(KEVO_TEST_SOURCE_DIR "/../help/KEVO.Hlp", help).ok());
+  auto has = [&](const char* words, int context) {
+    for (const HelpTopic* t : help.Search(words))
+      if (t->context == context) return true;
+    return false;
+  };
+  EXPECT_TRUE(has("medicare", 1022));
+  EXPECT_TRUE(has("medicare", 1040));
+  EXPECT_TRUE(has("security", 1053));  // Social Security number
+  EXPECT_TRUE(has("Security", 1022));
+  EXPECT_TRUE(has("overtime", 1034));
+  EXPECT_TRUE(has("calculator", 2222));
+}
+
+// The messages of the main window, the start-up checks and the employee
+// window, as the program shows them: the help quotes each one.
+TEST(ShippedHelpFile, QuotesTheProgramsMessagesAsTheyStand) {
+  HelpFile help;
+  ASSERT_TRUE(HelpFile::Load(KEVO_TEST_SOURCE_DIR "/../help/KEVO.Hlp", help).ok());
+  std::string all;
+  for (const HelpTopic& t : help.Topics()) all += t.body + "\n";
+  const char* const messages[] = {
+      "\"KEVO already open.\"",  // a second copy
+      "\"Close W2 Printing.\"",
+      "\"Data already in use.\"",
+      "\"Enter employees first.\"",
+      "\"End without saving the employees?\"",
+      "\"Invalid Social Security Number.\"",
+      "\"Duplicate SS Number. ... has already been used.\"",
+      "\"Employees with a YTD Balance cannot be deleted. Delete in January of the next year.\"",
+      "\"Maximum employee capacity reached.\"",
+      "\"Delete this employee?\"",
+      "\"Continue searching?\"",
+      "\"End of list.\"",
+  };
+  for (const char* m : messages) EXPECT_NE(all.find(m), std::string::npos) << m;
+}
+
 TEST(ShippedHelpFile, EveryReferenceNamesATopic) {
   HelpFile help;
   ASSERT_TRUE(HelpFile::Load(KEVO_TEST_SOURCE_DIR "/../help/KEVO.Hlp", help).ok());

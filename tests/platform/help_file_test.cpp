@@ -42,21 +42,52 @@ TEST(HelpFile, ParsesTopicsKeywordsAndBodies) {
   EXPECT_EQ(help.Topics()[1].context, 1022);  // file order is the contents order
 }
 
-TEST(HelpFile, KeywordSearchIgnoresCaseAndListsEachWordOnce) {
+// Words are looked for at the start of any word of a title, a keyword or
+// the text, in any letter case; every word must be found.
+TEST(HelpFile, SearchFindsWordsInTitlesKeywordsAndText) {
+  const char* const text =
+      "=== 1021 The employee window\n"
+      "keywords: Employees; pay rate\n"
+      "Social Security numbers have nine digits. See {1022}.\n"
+      "=== 1022 The paycheck window\n"
+      "keywords: paychecks; Pay rate; W-2\n"
+      "Medicare and Social Security are withheld at once.\n"
+      "=== 1040 Payroll ledger\n"
+      "keywords: ledger; employer taxes\n"
+      "The Form 941 figures: wages, withheld tax, MEDICARE wages.\n"
+      "=== 3007 Getting started\n"
+      "keywords: first steps\n"
+      "Employees first, then paychecks.\n";
   HelpFile help;
-  ASSERT_TRUE(HelpFile::Parse(kSample, help).ok());
-  // Titles count as keywords; "pay rate" and "Pay rate" are one entry.
-  EXPECT_EQ(help.Keywords(), (std::vector<std::string>{"Employees", "Getting started", "Pay rate", "paychecks",
-                                                      "The employee window", "The paycheck window"}));
-  EXPECT_EQ(help.KeywordsStartingWith("PAY"), (std::vector<std::string>{"Pay rate", "paychecks"}));
-  EXPECT_EQ(help.KeywordsStartingWith("").size(), 6u);
-  EXPECT_TRUE(help.KeywordsStartingWith("zz").empty());
-
-  auto topics = help.TopicsFor("PAY RATE");
-  ASSERT_EQ(topics.size(), 2u);
-  EXPECT_EQ(topics[0]->context, 1021);
-  EXPECT_EQ(topics[1]->context, 1022);
-  ASSERT_EQ(help.TopicsFor("getting started").size(), 1u);
+  ASSERT_TRUE(HelpFile::Parse(text, help).ok());
+  struct Case {
+    const char* query;
+    std::vector<int> topics;
+  };
+  const Case cases[] = {
+      {"medicare", {1022, 1040}},           // in the text, any case
+      {"security", {1021, 1022}},
+      {"SECUR", {1021, 1022}},              // the start of a word
+      {"curity", {}},                       // not the middle of one
+      {"pay rate", {1021, 1022}},           // a keyword of two topics
+      {"  Pay   RATE ", {1021, 1022}},
+      {"employees", {1021, 3007}},          // a keyword first, then the text
+      {"paychecks", {1022, 3007}},
+      {"ledger", {1040}},                   // the title
+      {"social medicare", {1022}},          // every word, anywhere in the topic
+      {"social ledger", {}},
+      {"w-2", {1022}},
+      {"941", {1040}},
+      {"first paychecks", {3007}},          // one in the keywords, one in the text
+      {"zz", {}},
+      {"", {}},
+      {"   ", {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<int> found;
+    for (const HelpTopic* t : help.Search(c.query)) found.push_back(t->context);
+    EXPECT_EQ(found, c.topics) << '"' << c.query << '"';
+  }
 }
 
 TEST(HelpFile, RefusesMalformedFilesNamingTheLine) {

@@ -5,8 +5,11 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/locations.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
 namespace kevo {
@@ -14,29 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Sets (or, for nullopt, removes) an environment variable for one scope.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) {
-      setenv(name, value->c_str(), 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using test::ScopedEnv;
 
 TEST(Locations, ClientsLiveUnderXdgDataHomeOrLocalShare) {
   struct Case {
@@ -57,6 +38,16 @@ TEST(Locations, ClientsLiveUnderXdgDataHomeOrLocalShare) {
     EXPECT_EQ(SampleClientDirectory(), c.dataHome + "/sample") << label;
     EXPECT_EQ(ClientsDirectory(), c.dataHome + "/clients") << label;
     EXPECT_EQ(ClientDirectory("ACME"), c.dataHome + "/clients/ACME") << label;
+  }
+}
+
+TEST(Locations, TheConfigurationFolderFollowsTheSameRule) {
+  ScopedEnv home("HOME", "/home/ann");
+  for (const auto& [xdg, expected] : std::vector<std::pair<std::optional<std::string>, std::string>>{
+           {"/srv/config", "/srv/config"}, {std::nullopt, "/home/ann/.config"}, {"", "/home/ann/.config"},
+           {"rel", "/home/ann/.config"}}) {
+    ScopedEnv config("XDG_CONFIG_HOME", xdg);
+    EXPECT_EQ(XdgConfigHome(), expected) << xdg.value_or("(unset)");
   }
 }
 

@@ -51,12 +51,12 @@ class PrintRunTest : public ::testing::Test {
                                                          testing::SmithCheck("12")});
     test::WriteRecords(dir.File("KEVO.CFG"), std::vector{testing::CheckConfig(1)});
     ASSERT_TRUE(LoadData(payroll).ok());
-    request.period = PeriodKind::kPeriod;
-    request.ending = testing::SmithCheck().CheckDate;
+    request.Period = PeriodKind::kPeriod;
+    request.Ending = testing::SmithCheck().CheckDate;
   }
   void Tick(std::initializer_list<int> reports) {
-    request.ticked = {};
-    for (int r : reports) request.ticked[static_cast<std::size_t>(r)] = true;
+    request.Ticked = {};
+    for (int r : reports) request.Ticked[static_cast<std::size_t>(r)] = true;
   }
   PrintRunResult Run() { return RunPrint(payroll, printer, offsets, request, cache, host, FileIo::System(), layouts); }
   std::string Screen() { return testing::FileText(dir.File("Temp.Txt")); }
@@ -65,13 +65,12 @@ class PrintRunTest : public ::testing::Test {
   PayrollData payroll = test::DataIn(dir);
   RecordingPrinter printer;
   PrinterOffsetState offsets;
-  PrintRequest request;
-  ReportCache cache;
+  ReportRequest request;
+  ReportTotalsCache cache;
   testing::TestHost host;
   // The run's table with stand-ins for the layouts of reports 1, 2 and 4.
   std::array<ReportEntry, 6> layouts = [] {
     std::array<ReportEntry, 6> table = ReportLayouts();
-    for (ReportEntry& entry : table) entry.print = nullptr;
     table[0].print = Listing;
     table[1].print = Ledger;
     table[3].print = Quarterly;
@@ -88,8 +87,8 @@ TEST_F(PrintRunTest, ChecksThenTheReportsEachItsOwnJob) {
   Tick({kPayrollChecks, kQuarterlyListing, kPayrollCheckListing});
   host.answers = {"1001"};
   const PrintRunResult r = Run();
-  EXPECT_FALSE(r.aborted);
-  EXPECT_FALSE(r.showViewer);
+  EXPECT_FALSE(r.Aborted);
+  EXPECT_FALSE(r.ShowViewer);
   EXPECT_EQ(host.viewerCloses, 0);
   // The employees were saved first, the offsets measured.
   EXPECT_EQ(test::ReadRecords<EmployeeRecord>(dir.File("KEVO.EMP"))[1].Name.Str(), "MARY JONES-SMITH");
@@ -127,40 +126,40 @@ TEST_F(PrintRunTest, ChecksThenTheReportsEachItsOwnJob) {
 TEST_F(PrintRunTest, AScreenRunWritesEveryReportIntoOneFile) {
   const auto before = test::ReadBytes(dir.File("KEVO.PRC"));
   Tick({kPayrollChecks, kPayrollCheckListing, kPayrollLedger});  // the checks are printer only
-  request.toScreen = true;
+  request.ToScreen = true;
   const PrintRunResult s = Run();
   EXPECT_TRUE(host.prompts.empty());
   EXPECT_TRUE(printer.texts.empty());
   EXPECT_EQ(host.viewerCloses, 1);
   // Smith's year so far: three checks of 361.75.
   EXPECT_EQ(Screen(), " LISTING 2..4\r\n LEDGER\r\n" + std::string(18, ' ') + "1085.25\r\n");
-  EXPECT_TRUE(s.showViewer);
-  EXPECT_EQ(s.lines.ScreenLineCount, 3);
-  EXPECT_EQ(s.lines.LineStarts, (std::vector<std::int64_t>{1, 16, 25}));
-  EXPECT_EQ(s.screenPath, dir.File("Temp.Txt"));
+  EXPECT_TRUE(s.ShowViewer);
+  EXPECT_EQ(s.Lines.ScreenLineCount, 3);
+  EXPECT_EQ(s.Lines.LineStarts, (std::vector<std::int64_t>{1, 16, 25}));
+  EXPECT_EQ(s.ScreenPath, dir.File("Temp.Txt"));
   EXPECT_EQ(test::ReadBytes(dir.File("KEVO.PRC")), before);
 }
 
 TEST_F(PrintRunTest, AScreenRunOfOneLineOrNoReportShowsNoViewer) {
-  request.toScreen = true;
+  request.ToScreen = true;
   Tick({kQuarterlyListing});
-  request.choices.State = "OH";
-  EXPECT_FALSE(Run().showViewer);
+  request.Choices.State = "OH";
+  EXPECT_FALSE(Run().ShowViewer);
   EXPECT_EQ(Screen(), " QUARTERLY OH\r\n");
   Tick({});
   const PrintRunResult r = Run();
-  EXPECT_FALSE(r.showViewer);
-  EXPECT_FALSE(r.aborted);
+  EXPECT_FALSE(r.ShowViewer);
+  EXPECT_FALSE(r.Aborted);
   EXPECT_EQ(Screen(), "");  // made anew, empty
 }
 
 TEST_F(PrintRunTest, AScreenFileThatCannotBeMadeEndsTheRunAsAnAbort) {
   ASSERT_EQ(::mkdir(dir.File("Temp.Txt").c_str(), 0755), 0);
-  request.toScreen = true;
+  request.ToScreen = true;
   Tick({kPayrollCheckListing});
   const PrintRunResult r = Run();
-  EXPECT_TRUE(r.aborted);
-  EXPECT_FALSE(r.showViewer);
+  EXPECT_TRUE(r.Aborted);
+  EXPECT_FALSE(r.ShowViewer);
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].text, "Error opening TEMP.TXT file. 21 - Is a directory");
   EXPECT_FALSE(host.messages[0].yesNo);
@@ -171,7 +170,7 @@ TEST_F(PrintRunTest, AbortWhileReadingTheChecksPrintsNothing) {
   Tick({kPayrollChecks, kPayrollCheckListing});
   host.abortAtYield = 1;
   const PrintRunResult r = Run();
-  EXPECT_TRUE(r.aborted);
+  EXPECT_TRUE(r.Aborted);
   EXPECT_TRUE(host.prompts.empty());
   EXPECT_TRUE(printer.texts.empty());
   EXPECT_FALSE(cache.TotalsValid);
@@ -182,7 +181,7 @@ TEST_F(PrintRunTest, AbortDuringTheChecksCancelsTheJobAndKeepsTheNumbers) {
   host.answers = {"1001"};
   host.abortAtYield = 8;  // 4 while reading, then before renumbering, before and after check 1
   const PrintRunResult r = Run();
-  EXPECT_TRUE(r.aborted);
+  EXPECT_TRUE(r.Aborted);
   ASSERT_EQ(printer.documents.size(), 1u);
   EXPECT_TRUE(printer.documents[0].cancelled);
   EXPECT_EQ(test::ReadAllChecks(dir.File("KEVO.PRC"))[3].CheckNo.Str(), "1003");
@@ -191,13 +190,13 @@ TEST_F(PrintRunTest, AbortDuringTheChecksCancelsTheJobAndKeepsTheNumbers) {
 
 TEST_F(PrintRunTest, TotalsAreReadOncePerPeriod) {
   Tick({kPayrollLedger});
-  request.toScreen = true;
+  request.ToScreen = true;
   Run();
   EXPECT_FALSE(host.statuses.empty());
   host.statuses.clear();
   Run();
   EXPECT_TRUE(host.statuses.empty());
-  request.period = PeriodKind::kYear;
+  request.Period = PeriodKind::kYear;
   Run();
   EXPECT_FALSE(host.statuses.empty());
   EXPECT_EQ(Screen(), " LEDGER\r\n" + std::string(18, ' ') + "1085.25\r\n");
@@ -207,11 +206,11 @@ TEST_F(PrintRunTest, AFailingReportIsSkippedAndNamedAtTheEnd) {
   layouts[1].print = Jammed;
   Tick({kPayrollCheckListing, kPayrollLedger, kQuarterlyListing});
   const PrintRunResult r = Run();
-  EXPECT_FALSE(r.aborted);
+  EXPECT_FALSE(r.Aborted);
   ASSERT_EQ(printer.documents.size(), 3u);
   EXPECT_EQ(printer.documents[2].jobName, "Quarterly Listing");
   EXPECT_TRUE(printer.documents[2].ended);
-  EXPECT_EQ(r.failures, (std::vector<std::string>{"Payroll Ledger: jammed"}));
+  EXPECT_EQ(r.Failures, (std::vector<std::string>{"Payroll Ledger: jammed"}));
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].text, "These steps of the print run failed:\nPayroll Ledger: jammed");
 }
@@ -220,17 +219,17 @@ TEST_F(PrintRunTest, AnAbortInsideAReportEndsTheRun) {
   layouts[1].print = Aborted;
   Tick({kPayrollCheckListing, kPayrollLedger, kQuarterlyListing});
   const PrintRunResult r = Run();
-  EXPECT_TRUE(r.aborted);
+  EXPECT_TRUE(r.Aborted);
   ASSERT_EQ(printer.documents.size(), 1u);  // the listing's; the ledger's never started
   EXPECT_TRUE(printer.documents[0].ended);
   EXPECT_EQ(printer.texts.back().text, "LISTING 2..4");
 }
 
 TEST_F(PrintRunTest, NoPeriodChosenPrintsNothing) {
-  request.period.reset();
+  request.Period.reset();
   Tick({kPayrollChecks, kPayrollCheckListing});
   const PrintRunResult r = Run();
-  EXPECT_FALSE(r.aborted);
+  EXPECT_FALSE(r.Aborted);
   EXPECT_TRUE(printer.texts.empty());
   EXPECT_TRUE(host.prompts.empty());
 }

@@ -56,6 +56,7 @@ TEST(ReportTable, ReportsOneToSixInTheirFixedOrder) {
 }  // namespace kevo
 
 #include "reports/report_selection.h"
+#include "reports/report_states.h"
 
 namespace kevo {
 namespace {
@@ -70,10 +71,10 @@ TEST(ReportSelection, StatesSortedWithAllFirstAndNoCodeLast) {
   }
   payroll.EmployeeTable.Assign(employees);
   const ReportData data(payroll);
-  EXPECT_EQ(StateChoices(data), (std::vector<std::string>{"* ALL", "CA", "ny", "OH", "{XX}"}));
+  EXPECT_EQ(ReportStates(data), (std::vector<std::string>{"* ALL", "CA", "ny", "OH", "{XX}"}));
   employees.resize(1);
   payroll.EmployeeTable.Assign(employees);
-  EXPECT_EQ(StateChoices(data), (std::vector<std::string>{"* ALL", "OH"}));
+  EXPECT_EQ(ReportStates(data), (std::vector<std::string>{"* ALL", "OH"}));
   EXPECT_FALSE(StarsShown(2));  // one state: no markers, no choice
   EXPECT_TRUE(StarsShown(3));
   std::array<bool, kReportCount> ticked{};

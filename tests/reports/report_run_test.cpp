@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include "layout_fixture.h"
+#include "reports/report_error.h"
 #include "reports/report_states.h"
 
 namespace kevo::testing {
@@ -136,6 +137,34 @@ TEST_F(ReportRunTest, AnAbortOnThePrinterCancelsTheDocument) {
   ASSERT_EQ(printer.documents.size(), 1u);
   EXPECT_TRUE(printer.documents[0].cancelled);
   EXPECT_FALSE(printer.documents[0].ended);
+}
+
+// A failure in the checks ends their document, so the next report is a
+// print job of its own; a report whose font cannot be set is left out.
+TEST_F(ReportRunTest, APrinterFailureEndsItsJobAndTheNextReportPrintsAlone) {
+  class NoTwelvePoint : public RecordingPrinter {
+    bool SetFont(const std::string& name, double points, bool bold, bool italic) override {
+      return points != 12 && RecordingPrinter::SetFont(name, points, bold, italic);
+    }
+  } noTwelve;
+  ReportOutput out(noTwelve, 1, {360, 360});
+  ReportTotalsCache cache;
+  host.answers = {"NO"};
+  const ReportRunResult r = RunReports(
+      payroll, Request({kPayrollChecks, kQuarterlyListing, kEmployeeListing}, PeriodKind::kQuarter, Day(5, 15)),
+      out, host, cache, [](ReportContext& c) {
+        c.out.PrintAt(0, "CHECK 1006");
+        throw ReportError("jammed");
+      });
+  EXPECT_FALSE(r.Aborted);
+  EXPECT_EQ(r.Failures, (std::vector<std::string>{"Payroll Checks: jammed",
+                                                  "Quarterly Listing: The printer font Courier New could not be set."}));
+  ASSERT_EQ(noTwelve.documents.size(), 2u);
+  EXPECT_EQ(noTwelve.documents[0].jobName, "Payroll Checks");
+  EXPECT_EQ(noTwelve.documents[1].jobName, "Employee Listing");
+  EXPECT_TRUE(noTwelve.documents[0].ended && noTwelve.documents[1].ended);
+  EXPECT_EQ(noTwelve.texts.front().text, "CHECK 1006");
+  for (const auto& t : noTwelve.texts) EXPECT_EQ(t.document == 1, t.text == "CHECK 1006") << t.text;
 }
 
 TEST(ReportStates, EveryCodeOnceSortedWithAllFirstAndNoStateLast) {

@@ -26,6 +26,30 @@ inline EmployeeRecord Employee(const char* sortCode, std::int32_t ssn) {
   return e;
 }
 
+// A configuration that uses every kind of field: texts, every list, limits
+// with and without a limit, percents with two and three decimals.
+inline ConfigRecord SampleConfig() {
+  ConfigRecord c = ZeroRecord<ConfigRecord>();
+  c.EmployerName1.Set("ACME PLUMBING");
+  c.EmployerName2.Set("A DIVISION OF ACME");
+  c.EmployerAddress.Set("12 Water St");
+  c.EmployerCityStateZip.Set("Anytown, OH 43210");
+  c.FederalId.Set("31-1234567");
+  c.StateId.Set("OH 998877");
+  c.PayPeriods = 52;
+  c.OtherIncomeType = {3, 11, 12, 0};
+  c.DeductionType = {2, 9, 5, 10};
+  c.DeductionLimit = {ConfigRecord::kNoLimit, 7000.0f, 1000000.0f, 12.5f};
+  c.DeductionPercent = {0.0f, 1.5f, 0.125f, 3.4f};
+  c.LedgerTaxName = {FixedText<7>("FUTA"), FixedText<7>("SUTA"), FixedText<7>("WKCOMP"), FixedText<7>("")};
+  c.LedgerTaxLimit = {7000.0f, 8500.0f, ConfigRecord::kNoLimit, 0.0f};
+  c.LedgerTaxPercent = {0.8f, 2.7f, 1.25f, 0.0f};
+  c.CheckType = 5;
+  c.OvertimeAsExcess = 1;
+  c.PrinterFont = 2;
+  return c;
+}
+
 // Writes records straight into a file, as another program (or an older
 // run) would have left them.
 template <class Record>

@@ -4,11 +4,51 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace kevo {
 
+namespace {
+
+FileInfo InfoOf(const struct stat& st) {
+  FileInfo info;
+  info.length = st.st_size;
+  switch (st.st_mode & S_IFMT) {
+    case S_IFREG: info.kind = FileKind::kRegular; break;
+    case S_IFDIR: info.kind = FileKind::kDirectory; break;
+    case S_IFLNK: info.kind = FileKind::kSymlink; break;
+    case S_IFIFO: info.kind = FileKind::kPipe; break;
+    case S_IFSOCK: info.kind = FileKind::kSocket; break;
+    case S_IFCHR:
+    case S_IFBLK: info.kind = FileKind::kDevice; break;
+    default: info.kind = FileKind::kOther; break;
+  }
+  return info;
+}
+
+}  // namespace
+
 int FileIo::Open(const char* path, int flags, mode_t mode) { return ::open(path, flags | O_CLOEXEC, mode); }
+
+int FileIo::Inspect(const char* path, FileInfo& info) {
+  struct stat st {};
+  if (::lstat(path, &st) != 0) {
+    if (errno != ENOENT) return -1;
+    info = FileInfo{};
+    return 0;
+  }
+  info = InfoOf(st);
+  return 0;
+}
+
+int FileIo::InspectOpen(int fd, FileInfo& info) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return -1;
+  info = InfoOf(st);
+  return 0;
+}
+
 ssize_t FileIo::PRead(int fd, void* buf, std::size_t n, off_t offset) { return ::pread(fd, buf, n, offset); }
 ssize_t FileIo::PWrite(int fd, const void* buf, std::size_t n, off_t offset) {
   return ::pwrite(fd, buf, n, offset);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/help.h"
+#include "platform/posix/ascii_lower.h"
 
 namespace kevo {
 
@@ -20,12 +21,6 @@ std::string Trim(std::string_view s) {
   while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
   while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
   return std::string(s.substr(b, e - b));
-}
-
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
 }
 
 Status Bad(int line, const std::string& what) {
@@ -70,7 +65,7 @@ Status HelpFile::Parse(const std::string& text, HelpFile& out) {
       return Bad(lineNo, "text before the first topic");
     }
     HelpTopic& topic = topics.back();
-    if (headerJustRead && Lower(line).starts_with(kKeywords)) {
+    if (headerJustRead && AsciiLower(line).starts_with(kKeywords)) {
       std::string list = line.substr(kKeywords.size());
       std::size_t pos = 0;
       while (pos <= list.size()) {
@@ -104,43 +99,6 @@ const HelpTopic* HelpFile::Find(int context) const {
   for (const HelpTopic& t : topics_)
     if (t.context == context) return &t;
   return nullptr;
-}
-
-std::vector<std::string> HelpFile::Keywords() const {
-  std::vector<std::string> all;
-  for (const HelpTopic& t : topics_) {
-    all.push_back(t.title);
-    all.insert(all.end(), t.keywords.begin(), t.keywords.end());
-  }
-  auto less = [](const std::string& a, const std::string& b) {
-    std::string la = Lower(a), lb = Lower(b);
-    return la != lb ? la < lb : a < b;
-  };
-  std::sort(all.begin(), all.end(), less);
-  all.erase(std::unique(all.begin(), all.end(),
-                        [](const std::string& a, const std::string& b) { return Lower(a) == Lower(b); }),
-            all.end());
-  return all;
-}
-
-std::vector<std::string> HelpFile::KeywordsStartingWith(const std::string& prefix) const {
-  std::string p = Lower(Trim(prefix));
-  std::vector<std::string> out;
-  for (std::string& k : Keywords())
-    if (Lower(k).starts_with(p)) out.push_back(std::move(k));
-  return out;
-}
-
-std::vector<const HelpTopic*> HelpFile::TopicsFor(const std::string& keyword) const {
-  std::string k = Lower(Trim(keyword));
-  std::vector<const HelpTopic*> out;
-  for (const HelpTopic& t : topics_) {
-    bool listed = Lower(t.title) == k ||
-                  std::any_of(t.keywords.begin(), t.keywords.end(),
-                              [&](const std::string& w) { return Lower(w) == k; });
-    if (listed) out.push_back(&t);
-  }
-  return out;
 }
 
 }  // namespace kevo

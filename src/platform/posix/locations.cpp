@@ -10,8 +10,6 @@
 
 namespace kevo {
 
-namespace {
-
 namespace fs = std::filesystem;
 
 std::string HomeDirectory() {
@@ -26,13 +24,32 @@ std::string HomeDirectory() {
   throw std::runtime_error("there is no home directory to keep clients in (HOME is not set)");
 }
 
+namespace {
+
+// An XDG base directory counts only when it is an absolute path.
+std::string XdgBaseDirectory(const char* variable, const char* fallback) {
+  const char* xdg = std::getenv(variable);
+  return xdg != nullptr && *xdg == '/' ? std::string(xdg) : (fs::path(HomeDirectory()) / fallback).string();
+}
+
 }  // namespace
 
-std::string KevoDataHome() {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  const fs::path base = xdg != nullptr && *xdg == '/' ? fs::path(xdg) : fs::path(HomeDirectory()) / ".local/share";
-  return (base / "kevo").string();
+std::string XdgDataHome() { return XdgBaseDirectory("XDG_DATA_HOME", ".local/share"); }
+
+std::string XdgConfigHome() { return XdgBaseDirectory("XDG_CONFIG_HOME", ".config"); }
+
+std::string UserName() {
+  std::vector<char> buf(16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (getpwuid_r(getuid(), &entry, buf.data(), buf.size(), &found) == 0 && found != nullptr &&
+      found->pw_name != nullptr)
+    return found->pw_name;
+  const char* user = std::getenv("USER");
+  return user != nullptr ? user : "";
 }
+
+std::string KevoDataHome() { return (fs::path(XdgDataHome()) / "kevo").string(); }
 
 std::string SampleClientDirectory() { return (fs::path(KevoDataHome()) / "sample").string(); }
 

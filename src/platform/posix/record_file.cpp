@@ -21,7 +21,47 @@ std::string DirectoryOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+const char* KindText(FileKind kind) {
+  switch (kind) {
+    case FileKind::kDirectory: return "a directory";
+    case FileKind::kSymlink: return "a symbolic link";
+    case FileKind::kPipe: return "a named pipe";
+    case FileKind::kSocket: return "a socket";
+    case FileKind::kDevice: return "a device";
+    default: return "something else";
+  }
+}
+
+Status NotRegular(const std::string& path, FileKind kind) {
+  return {StatusCode::kUnreadable,
+          path + " is " + KindText(kind) + ", not a regular data file; it is left as it is."};
+}
+
+// Opens and checks what was opened: between the look at the path and the
+// open, something else may have been put in its place.
+Status OpenChecked(const std::string& path, int flags, FileIo& io, StatusCode failure, const char* what, int& fd) {
+  // O_NOFOLLOW: a link put in the file's place is refused, not followed.
+  // O_NONBLOCK: a pipe put there cannot make the open wait for a writer.
+  fd = io.Open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK, 0644);
+  if (fd < 0) return {failure, SystemError(what, path)};
+  FileInfo opened;
+  if (io.InspectOpen(fd, opened) != 0 || opened.kind != FileKind::kRegular) {
+    Status status = opened.kind == FileKind::kRegular ? Status(StatusCode::kUnreadable, SystemError("Cannot read", path))
+                                                      : NotRegular(path, opened.kind);
+    io.Close(fd);
+    fd = -1;
+    return status;
+  }
+  return Status::Ok();
+}
+
 }  // namespace
+
+Status InspectDataFile(const std::string& path, FileIo& io, FileInfo& info) {
+  if (io.Inspect(path.c_str(), info) != 0) return {StatusCode::kUnreadable, SystemError("Cannot read", path)};
+  if (info.kind != FileKind::kMissing && info.kind != FileKind::kRegular) return NotRegular(path, info.kind);
+  return Status::Ok();
+}
 
 RecordFile::RecordFile(RecordFile&& other) noexcept
     : io_(other.io_), fd_(std::exchange(other.fd_, -1)), recordLength_(other.recordLength_),
@@ -42,13 +82,26 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
 // Every write was flushed when it was made: closing loses nothing.
 RecordFile::~RecordFile() { static_cast<void>(Close()); }
 
+void RecordFile::Adopt(int fd, std::size_t recordLength, const std::string& path, FileIo& io) {
+  io_ = &io;
+  fd_ = fd;
+  recordLength_ = recordLength;
+  path_ = path;
+}
+
 Status RecordFile::Open(const std::string& path, std::size_t recordLength, Access access, Lock lock,
                         bool create, RecordFile& out, FileIo& io) {
   static_cast<void>(out.Close());  // the handle it held is given up
+  FileInfo info;
+  if (Status s = InspectDataFile(path, io, info); !s.ok()) return s;
+  if (info.kind == FileKind::kMissing && !create) {
+    errno = ENOENT;
+    return {StatusCode::kUnreadable, SystemError("Cannot open", path)};
+  }
   int flags = access == Access::kReadWrite ? O_RDWR : O_RDONLY;
   if (create) flags |= O_CREAT;
-  const int fd = io.Open(path.c_str(), flags, 0644);
-  if (fd < 0) return {StatusCode::kUnreadable, SystemError("Cannot open", path)};
+  int fd = -1;
+  if (Status s = OpenChecked(path, flags, io, StatusCode::kUnreadable, "Cannot open", fd); !s.ok()) return s;
   if (lock != Lock::kNone && io.Lock(fd, lock == Lock::kExclusive) != 0) {
     const bool held = errno == EAGAIN || errno == EACCES;
     Status status = held ? Status(StatusCode::kInUse, "Data already in use.")
@@ -56,10 +109,23 @@ Status RecordFile::Open(const std::string& path, std::size_t recordLength, Acces
     io.Close(fd);
     return status;
   }
-  out.io_ = &io;
-  out.fd_ = fd;
-  out.recordLength_ = recordLength;
-  out.path_ = path;
+  out.Adopt(fd, recordLength, path, io);
+  return Status::Ok();
+}
+
+Status RecordFile::CreateFresh(const std::string& path, std::size_t recordLength, RecordFile& out, FileIo& io) {
+  static_cast<void>(out.Close());  // the handle it held is given up
+  FileInfo stale;
+  if (io.Inspect(path.c_str(), stale) != 0) return {StatusCode::kWriteFailed, SystemError("Cannot read", path)};
+  if (stale.kind != FileKind::kMissing && io.Unlink(path.c_str()) != 0) {
+    return {StatusCode::kWriteFailed, SystemError("Cannot remove the stale", path)};
+  }
+  int fd = -1;
+  if (Status s = OpenChecked(path, O_RDWR | O_CREAT | O_EXCL, io, StatusCode::kWriteFailed, "Cannot create", fd);
+      !s.ok()) {
+    return s;
+  }
+  out.Adopt(fd, recordLength, path, io);
   return Status::Ok();
 }
 
@@ -92,7 +158,7 @@ Status RecordFile::ReadAt(std::int64_t offset, std::span<std::uint8_t> out) cons
     if (n == 0) break;  // past the end: the rest reads as never written
     done += static_cast<std::size_t>(n);
   }
-  std::memset(out.data() + done, 0, out.size() - done);
+  if (done < out.size()) std::memset(out.data() + done, 0, out.size() - done);
   return Status::Ok();
 }
 
@@ -130,35 +196,43 @@ Status RecordFile::Close() {
   return Status::Ok();
 }
 
-namespace {
-
-// The whole of an existing file; `exists` is false when there is none.
 Status ReadWholeFile(const std::string& path, FileIo& io, bool& exists, std::vector<std::uint8_t>& bytes) {
   exists = false;
   bytes.clear();
-  const int fd = io.Open(path.c_str(), O_RDONLY, 0);
-  if (fd < 0) {
-    if (errno == ENOENT) return Status::Ok();
-    return {StatusCode::kWriteFailed, SystemError("Cannot read", path)};
+  FileInfo info;
+  if (Status s = InspectDataFile(path, io, info); !s.ok()) return s;
+  if (info.kind == FileKind::kMissing) return Status::Ok();
+  RecordFile file;
+  if (Status s = RecordFile::Open(path, 1, RecordFile::Access::kReadOnly, RecordFile::Lock::kNone, false, file, io);
+      !s.ok()) {
+    return s;
   }
   exists = true;
-  const off_t length = io.Length(fd);
-  bytes.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = io.PRead(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      Status status(StatusCode::kWriteFailed, SystemError("Cannot read", path));
-      io.Close(fd);
-      return status;
-    }
-    if (n == 0) break;
-    done += static_cast<std::size_t>(n);
+  const std::int64_t length = file.Length();
+  if (length < 0) return {StatusCode::kUnreadable, SystemError("Cannot read", path)};
+  bytes.resize(static_cast<std::size_t>(length));
+  if (Status s = file.ReadAt(0, bytes); !s.ok()) return s;
+  return file.Close();
+}
+
+Status WriteFreshFile(const std::string& path, std::initializer_list<std::span<const std::uint8_t>> parts,
+                      FileIo& io) {
+  RecordFile file;
+  if (Status s = RecordFile::CreateFresh(path, 1, file, io); !s.ok()) return s;
+  Status status;
+  std::int64_t at = 0;
+  for (std::span<const std::uint8_t> part : parts) {
+    if (status = file.WriteAt(at, part); !status.ok()) break;
+    at += static_cast<std::int64_t>(part.size());
   }
-  bytes.resize(done);
-  io.Close(fd);
-  return Status::Ok();
+  if (status.ok()) status = file.Flush();
+  if (status.ok()) status = file.Close();
+  if (!status.ok()) {
+    // A file that failed is removed; how its handle closes no longer matters.
+    static_cast<void>(file.Close());
+    io.Unlink(path.c_str());
+  }
+  return status;
 }
 
 Status FlushDirectoryOf(const std::string& path, FileIo& io) {
@@ -171,32 +245,21 @@ Status FlushDirectoryOf(const std::string& path, FileIo& io) {
   return Status::Ok();
 }
 
+Status RemoveFile(const std::string& path, FileIo& io) {
+  if (io.Unlink(path.c_str()) != 0 && errno != ENOENT) {
+    return {StatusCode::kWriteFailed, SystemError("Cannot remove", path)};
+  }
+  return FlushDirectoryOf(path, io);
+}
+
+namespace {
+
 // One attempt: write beside, flush, rename over, flush the directory.
 // `renamed` tells whether the new bytes already stand under `path`.
 Status ReplaceOnce(const std::string& path, std::span<const std::uint8_t> bytes, FileIo& io, bool& renamed) {
   renamed = false;
   const std::string temp = path + ".new";
-  const int fd = io.Open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0) return {StatusCode::kWriteFailed, SystemError("Cannot create", temp)};
-  auto fail = [&](const std::string& what) {
-    Status status(StatusCode::kWriteFailed, SystemError(what, temp));
-    io.Close(fd);
-    io.Unlink(temp.c_str());
-    return status;
-  };
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = io.PWrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return fail("Cannot write");
-    done += static_cast<std::size_t>(n);
-  }
-  if (io.FSync(fd) != 0) return fail("Cannot flush");
-  if (io.Close(fd) != 0) {
-    Status status(StatusCode::kWriteFailed, SystemError("Cannot close", temp));
-    io.Unlink(temp.c_str());
-    return status;
-  }
+  if (Status s = WriteFreshFile(temp, {bytes}, io); !s.ok()) return s;
   if (io.Rename(temp.c_str(), path.c_str()) != 0) {
     Status status(StatusCode::kWriteFailed, SystemError("Cannot replace", path));
     io.Unlink(temp.c_str());
@@ -209,13 +272,20 @@ Status ReplaceOnce(const std::string& path, std::span<const std::uint8_t> bytes,
 
 }  // namespace
 
-Status ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes, FileIo& io) {
+Status ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes, FileIo& io, bool* hadOld) {
   // A save that reports failure must leave the old file, even when only the
   // directory flush after the rename failed: the old bytes are kept to be
   // put back then.
   bool existed = false;
   std::vector<std::uint8_t> old;
-  if (Status s = ReadWholeFile(path, io, existed, old); !s.ok()) return s;
+  if (hadOld) *hadOld = false;
+  if (Status s = ReadWholeFile(path, io, existed, old); !s.ok()) {
+    // Whether there was an old file is not known; a file of another kind
+    // (a link, a pipe) is one, and it stays as it is.
+    if (hadOld) *hadOld = true;
+    return {StatusCode::kWriteFailed, s.message()};
+  }
+  if (hadOld) *hadOld = existed;
   bool renamed = false;
   Status status = ReplaceOnce(path, bytes, io, renamed);
   if (status.ok() || !renamed) return status;
@@ -224,8 +294,8 @@ Status ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes,
   if (existed) {
     bool ignored = false;
     static_cast<void>(ReplaceOnce(path, old, io, ignored));
-  } else if (io.Unlink(path.c_str()) == 0) {
-    static_cast<void>(FlushDirectoryOf(path, io));
+  } else {
+    static_cast<void>(RemoveFile(path, io));
   }
   return status;
 }

@@ -9,16 +9,32 @@
 
 namespace kevo::ui {
 
-bool LoadClientData(Session& session, OpenFrm& main) {
+LoadOptions ClientLoadOptions(Session& session) {
   LoadOptions options;
   options.printerFonts = [&session] {
     return session.printer ? session.printer->FontNames() : std::vector<std::string>{};
   };
-  Status loaded = LoadData(session.data, options);
+  return options;
+}
+
+bool LoadClientData(Session& session, OpenFrm& main) {
+  Status loaded = LoadData(session.data, ClientLoadOptions(session));
   if (loaded.ok()) {
     main.SetMainTitle(session.data.Config.EmployerName1.Utf8());
+    // Damage the load read past is told once, here; the user answers each.
+    if (!session.data.LoadWarnings.empty()) {
+      const NormalPointer normal;
+      for (const std::string& warning : session.data.LoadWarnings) {
+        session.dialogs->ShowMessage(QString::fromStdString(warning), false, true);
+      }
+    }
     return true;
   }
+  ShowLoadFailure(session, loaded);
+  return false;
+}
+
+void ShowLoadFailure(Session& session, const Status& loaded) {
   const NormalPointer normal;
   Beep(session);
   // A file the data layer refuses (unreadable, over capacity) says so in
@@ -26,7 +42,6 @@ bool LoadClientData(Session& session, OpenFrm& main) {
   session.dialogs->ShowMessage(loaded.code() == StatusCode::kInUse ? QStringLiteral("Data already in use.")
                                                                   : QString::fromStdString(loaded.message()),
                                false, loaded.code() != StatusCode::kInUse);
-  return false;
 }
 
 }  // namespace kevo::ui

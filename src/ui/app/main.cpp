@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QStatusBar>
 
 #include "platform/clock.h"
 #include "platform/instance.h"
@@ -14,6 +13,7 @@
 #include "ui/common/session.h"
 #include "ui/app/start_up.h"
 #include "ui/app/working_windows.h"
+#include "ui/common/program_style.h"
 #include "ui/dialogs/qt_dialog_service.h"
 
 namespace {
@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setApplicationName("Corvane");
   app.setDesktopFileName("kevo");  // the launcher whose icon the desktop shows for the window
+  kevo::ui::InstallProgramStyle();
 
   QStringList arguments = app.arguments();
   arguments.removeFirst();
@@ -87,8 +88,7 @@ int main(int argc, char** argv) {
   ui::OpenFrm* frame = main.get();
   ui::AttachWorkingWindows(*frame, session);
   printer.OnDelivered([&printer, frame](const QString& where) {
-    frame->statusBar()->showMessage(printer.PrintsToFile() ? "Printed to the file " + where
-                                                           : "Sent to the printer " + where);
+    frame->ShowStatus(printer.PrintsToFile() ? "Printed to the file " + where : "Sent to the printer " + where);
   });
   QObject::connect(frame, &ui::OpenFrm::ended, &app, &QApplication::quit);
   return app.exec();

@@ -11,6 +11,7 @@
 #include <QProxyStyle>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 
 #include "platform/help.h"
 #include "ui/common/access_keys.h"
@@ -19,7 +20,9 @@
 #include "ui/app/main_title.h"
 #include "ui/app/menu_tree.h"
 #include "ui/app/open_screen.h"
+#include "ui/app/status_line.h"
 #include "ui/common/pointer.h"
+#include "ui/common/program_style.h"
 #include "ui/common/save_data.h"
 #include "ui/common/twips.h"
 #include "ui/common/dialog_service.h"
@@ -58,6 +61,10 @@ OpenFrm::OpenFrm(Session& session, QWidget* parent) : QMainWindow(parent), sessi
   area_ = new QMdiArea(this);
   area_->setObjectName("MdiArea");
   setCentralWidget(area_);
+  status_ = new StatusLine(this);
+  status_->setObjectName("StatusLbl");
+  statusBar()->setObjectName("StatusBar");
+  statusBar()->addWidget(status_, 1);
   setWindowIcon(ProgramIcon());
   move(0, 0);
   resize(Px(9600), Px(7200));
@@ -123,7 +130,18 @@ void OpenFrm::BuildMenu() {
 QAction* OpenFrm::MenuItem(const QString& name) const { return items_.value(name); }
 QMenu* OpenFrm::Menu(const QString& name) const { return menus_.value(name); }
 
-void OpenFrm::SetMainTitle(const std::string& utf8Name) { setWindowTitle(MainTitle(utf8Name)); }
+void OpenFrm::SetMainTitle(const std::string& utf8Name) {
+  setWindowTitle(MainTitle(utf8Name));
+  // Loading a client sets the title: name its directory, once for each.
+  const std::string& dir = session_.data.files.dir;
+  if (!dir.empty() && dir != shownDir_) {
+    shownDir_ = dir;
+    ShowStatus("Data directory: " + QString::fromStdString(dir));
+  }
+}
+
+void OpenFrm::ShowStatus(const QString& text) { status_->SetText(text); }
+QString OpenFrm::StatusText() const { return status_->text(); }
 
 void OpenFrm::SetWindowCommand(const QString& item, std::function<QWidget*()> makeWindow) {
   windowCommands_[item] = std::move(makeWindow);
@@ -166,6 +184,7 @@ namespace {
 // frame would eat into the width their rightmost columns need.
 class ThinChildFrameStyle : public QProxyStyle {
  public:
+  ThinChildFrameStyle() : QProxyStyle(MakeProgramStyle()) {}
   int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
     if (metric == PM_MdiSubWindowFrameWidth) return 1;
     return QProxyStyle::pixelMetric(metric, option, widget);

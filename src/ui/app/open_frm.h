@@ -17,6 +17,8 @@ class QStyle;
 
 namespace kevo::ui {
 
+class StatusLine;
+
 // The main window: the menu bar and the area in which every working window
 // opens as a child, one at a time.
 class OpenFrm : public QMainWindow {
@@ -33,6 +35,10 @@ class OpenFrm : public QMainWindow {
   QMenu* Menu(const QString& name) const;
 
   void SetMainTitle(const std::string& utf8Name);
+  // The status line at the bottom: what a command has to report (where
+  // printed output went). Without a report it names the data directory.
+  void ShowStatus(const QString& text);
+  QString StatusText() const;
   void ShowChild(QWidget* window);
   // Asks the open child to close, as the user closing it would. The steps
   // around it hold the hourglass (a Hourglass guard) where they need it.
@@ -68,6 +74,8 @@ class OpenFrm : public QMainWindow {
   Session& session_;
   QMdiArea* area_ = nullptr;
   QStyle* childFrameStyle_ = nullptr;  // thin borders for the working windows
+  StatusLine* status_ = nullptr;
+  std::string shownDir_;  // the data directory the status line last named
   QMap<QString, QAction*> items_;
   QMap<QString, QMenu*> menus_;
   QMap<QString, std::function<QWidget*()>> windowCommands_;

@@ -18,6 +18,9 @@ class DialogService {
   virtual Reply AskYesNoCancel(const QString& text) = 0;
   // The answer trimmed and upper-cased; empty on Cancel.
   virtual QString InputText(const QString& prompt, const QString& defaultText, int maxLen) = 0;
+  // The same prompt for a path: trimmed, but in the case it was typed (the
+  // file system tells upper from lower case).
+  virtual QString InputPath(const QString& prompt, const QString& defaultText, int maxLen) = 0;
 
   // Preparations for the next ShowMessage only; the one after it is plain
   // again. Another caption for the Yes button ("&Ok" for a warning that is
@@ -30,12 +33,13 @@ class DialogService {
 
 // What InputText returns for the text in the field when OK was pressed:
 // without blanks before and after, in upper case.
-inline QString InputAnswer(const QString& typed) {
+inline QString InputTrimmed(const QString& typed) {
   qsizetype first = 0;
   qsizetype end = typed.size();
   while (first < end && typed.at(first) == QLatin1Char(' ')) ++first;
   while (end > first && typed.at(end - 1) == QLatin1Char(' ')) --end;
-  return typed.mid(first, end - first).toUpper();
+  return typed.mid(first, end - first);
 }
+inline QString InputAnswer(const QString& typed) { return InputTrimmed(typed).toUpper(); }
 
 }  // namespace kevo::ui

@@ -72,7 +72,7 @@ void WorkingWindowFrame::SetDefaultButton(QAbstractButton* button) {
   if (auto* push = qobject_cast<QPushButton*>(button)) push->setDefault(true);
 }
 
-bool WorkingWindowFrame::Run(const std::function<void()>& command) {
+bool RunCommand(Session& session, const std::function<void()>& command) {
   QString what;
   try {
     command();
@@ -84,9 +84,11 @@ bool WorkingWindowFrame::Run(const std::function<void()>& command) {
   } catch (...) {
     what = QStringLiteral("an unexpected error");
   }
-  session_.dialogs->ShowMessage(QStringLiteral("The command was stopped: %1.").arg(what), false, true);
+  session.dialogs->ShowMessage(QStringLiteral("The command was stopped: %1.").arg(what), false, true);
   return false;
 }
+
+bool WorkingWindowFrame::Run(const std::function<void()>& command) { return RunCommand(session_, command); }
 
 void WorkingWindowFrame::OnClick(QAbstractButton* button, std::function<void()> command) {
   connect(button, &QAbstractButton::clicked, this, Guarded(std::move(command)));

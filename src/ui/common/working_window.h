@@ -36,6 +36,12 @@ struct Session;
 // throws there (std::overflow_error from the money code, anything else) is
 // shown as a message and the program goes on; OnClick() and Guarded() wrap
 // Run() around buttons and other signal handlers.
+// The boundary of a command: what command throws (std::overflow_error from
+// the money code, anything else) is shown as a message and the program goes
+// on. True when the command ran to its end. The working windows reach it
+// through WorkingWindowFrame::Run, the main window's menu commands directly.
+bool RunCommand(Session& session, const std::function<void()>& command);
+
 class WorkingWindowFrame : public QObject {
  public:
   // Opens the calculator for window's focused control.

@@ -13,6 +13,8 @@ namespace kevo::ui {
 
 namespace {
 
+constexpr int kDisplayMargin = 60;  // twips right of the number
+
 QColor ToQColor(CalcColor c) {
   const Rgb rgb = ColorRgb(c);
   return {rgb.r, rgb.g, rgb.b};
@@ -46,22 +48,23 @@ int TypedCode(const QKeyEvent* event) {
 }  // namespace
 
 CalcFrm::CalcFrm(std::function<void()> beep, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : CaptionedDialog(parent),
       beep_(std::move(beep)),
-      lblDisplay_(new QLabel(this)),
-      lblFunc_(new QLabel(this)) {
+      lblDisplay_(new QLabel(Client())),
+      lblFunc_(new QLabel(Client())) {
   setObjectName(QStringLiteral("CalcFrm"));
   SetProgramModality(this);
   setWindowTitle(QStringLiteral("Calculator") + QStringLiteral("    "));
   SetHelpContext(this, kHelpContext);
   SetBackground(this, LightGray());
-  setFixedSize(Px(kWidth), Px(kHeight));
+  SetClientSize(Px(kWidth), Px(kHeight));
   setFocusPolicy(Qt::StrongFocus);
 
   const QFont font = DesignFont(QStringLiteral("MS Sans Serif"), 13.5, true);
   lblDisplay_->setObjectName(QStringLiteral("LblDisplay"));
-  lblDisplay_->setGeometry(PxRect(0, 0, 2295, 375));
+  lblDisplay_->setGeometry(PxRect(0, 0, kWidth, kHeight));
   lblDisplay_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  lblDisplay_->setContentsMargins(0, 0, Px(kDisplayMargin), 0);  // the last digit clear of the edge
   lblFunc_->setObjectName(QStringLiteral("LblFunc"));
   lblFunc_->setGeometry(PxRect(120, 30, 255, 320));
   lblFunc_->raise();  // over the left end of the display

@@ -1,24 +1,24 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
 #include <functional>
 
 #include "calc/calculator.h"
+#include "ui/dialogs/captioned_dialog.h"
 
 class QLabel;
 
 namespace kevo::ui {
 
-// The calculator window: a title bar and the display strip, no buttons.
+// The calculator window: a caption bar and the display strip, no buttons.
 // Every typed key goes to the calculator; Escape closes it, and result()
 // is the display at that moment.
-class CalcFrm : public QDialog {
+class CalcFrm : public CaptionedDialog {
   Q_OBJECT
 
  public:
-  static constexpr int kWidth = 2295;  // twips
-  static constexpr int kHeight = 360;
+  static constexpr int kWidth = 2295;  // twips: the display strip below the caption
+  static constexpr int kHeight = 375;
   static constexpr int kHelpContext = 2222;
 
   // beep sounds a refused key.

@@ -1,5 +1,6 @@
 #include "ui/dialogs/design_font.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ui/common/twips.h"
@@ -35,8 +36,8 @@ QFont DesignFont(const QString& family, double points, bool bold) {
       break;
     }
   }
-  // One point is 20 twips.
-  font.setPixelSize(static_cast<int>(std::lround(points * 20.0 / kTwipsPerPixel)));
+  // One point is 20 twips: the font scales with the screen as the layout does.
+  font.setPixelSize(std::max(1, Px(static_cast<int>(std::lround(points * 20.0)))));
   font.setBold(bold);
   return font;
 }

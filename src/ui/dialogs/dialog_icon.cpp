@@ -2,13 +2,18 @@
 
 #include <QFont>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace kevo::ui {
 
-QPixmap DialogIcon() {
-  QPixmap icon(32, 32);
+QPixmap DialogIcon(int size, qreal devicePixelRatio) {
+  const int physical = std::max(1, static_cast<int>(std::lround(size * devicePixelRatio)));
+  QPixmap icon(physical, physical);
+  icon.setDevicePixelRatio(devicePixelRatio);
   icon.fill(Qt::transparent);
   QPainter p(&icon);
+  p.scale(size / 32.0, size / 32.0);
   // The page, with a folded corner and ruled lines.
   p.setPen(QColor(0, 0, 0));
   p.setBrush(QColor(255, 255, 255));

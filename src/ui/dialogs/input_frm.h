@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
+
+#include "ui/dialogs/captioned_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -11,13 +12,15 @@ namespace kevo::ui {
 
 // The program's one-line prompt: a text with one field, OK and Cancel. One
 // instance serves one display; the typed text is in tag() after OK, the
-// empty text after Cancel.
-class InputFrm : public QDialog {
+// empty text after Cancel. The field stands just below the prompt: a short
+// prompt makes a lower dialog (no empty room above the field), the longest
+// one the full height.
+class InputFrm : public CaptionedDialog {
   Q_OBJECT
 
  public:
-  static constexpr int kWidth = 3960;  // twips
-  static constexpr int kHeight = 2745;
+  static constexpr int kWidth = 3960;  // twips, of the client area
+  static constexpr int kHeight = 2745;  // with a prompt that fills its label
 
   explicit InputFrm(QWidget* parent = nullptr);
 
@@ -34,6 +37,7 @@ class InputFrm : public QDialog {
 
  private:
   void Answer(const QString& tag);
+  void Place(int labelHeight);
 
   QLabel* inputLbl_;
   QLineEdit* inputTxt_;

@@ -17,41 +17,44 @@ namespace kevo::ui {
 
 namespace {
 
-// The layout in twips of the normal (one-line) form; the tall form moves
-// what lies below the label down by kTallGrowth.
+// The layout in twips of the normal (one-line) form. When the label grows
+// (the tall form, a longer text) what lies below it moves down as far. The
+// icon stands left of the message, clear of it and of the window's edges.
+enum class WhenTaller { kStays, kMoves, kGrows };
+
 struct ControlPlace {
   const char* name;
   int left, top, width, height;
   int tabIndex;  // -1: takes no focus
-  bool movesWhenTall;
+  WhenTaller taller;
 };
 
-constexpr ControlPlace kMsgLbl = {"MsgLbl", 240, 120, 3495, 375, 2, false};
-constexpr ControlPlace kCmdYes = {"CmdYes", 720, 720, 1215, 375, 1, true};
-constexpr ControlPlace kCmdNo = {"CmdNo", 2040, 720, 1215, 375, 0, true};
-constexpr ControlPlace kCmdCont = {"CmdCont", 1320, 720, 1335, 375, 3, true};
-constexpr ControlPlace kImage1 = {"Image1", 3420, 660, 480, 480, -1, true};
-// Yes, No and Cancel in one row, left of the icon.
-constexpr ControlPlace kCmdYes3 = {"CmdYes", 240, 720, 975, 375, 1, true};
-constexpr ControlPlace kCmdNo3 = {"CmdNo", 1320, 720, 975, 375, 0, true};
-constexpr ControlPlace kCmdCancel3 = {"CmdCont", 2400, 720, 975, 375, 3, true};
+constexpr ControlPlace kMsgLbl = {"MsgLbl", 840, 120, 2895, 375, 2, WhenTaller::kGrows};
+constexpr ControlPlace kCmdYes = {"CmdYes", 720, 720, 1215, 375, 1, WhenTaller::kMoves};
+constexpr ControlPlace kCmdNo = {"CmdNo", 2040, 720, 1215, 375, 0, WhenTaller::kMoves};
+constexpr ControlPlace kCmdCont = {"CmdCont", 1320, 720, 1335, 375, 3, WhenTaller::kMoves};
+constexpr ControlPlace kImage1 = {"Image1", 240, 120, 480, 480, -1, WhenTaller::kStays};
+// Yes, No and Cancel share the row below the message, from the icon's left
+// to the message's right.
+constexpr int kRowLefts[] = {240, 1440, 2640};
+constexpr int kRowButtonWidth = 1095;
 
-void Put(QWidget* w, const ControlPlace& p, bool tall) {
-  const int grow = tall ? MsgFrm::kTallGrowth : 0;
-  const int top = p.movesWhenTall ? p.top + grow : p.top;
-  const int height = p.movesWhenTall ? p.height : p.height + grow;
+// grow: how far (twips) the label grows.
+void Put(QWidget* w, const ControlPlace& p, int grow) {
+  const int top = p.top + (p.taller == WhenTaller::kMoves ? grow : 0);
+  const int height = p.height + (p.taller == WhenTaller::kGrows ? grow : 0);
   w->setGeometry(PxRect(p.left, top, p.width, height));
 }
 
 }  // namespace
 
 MsgFrm::MsgFrm(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      msgLbl_(new QLabel(this)),
-      cmdYes_(new QPushButton(tr("&Yes"), this)),
-      cmdNo_(new QPushButton(tr("&No"), this)),
-      cmdCont_(new QPushButton(tr("Continue"), this)),
-      image1_(new QLabel(this)),
+    : CaptionedDialog(parent),
+      msgLbl_(new QLabel(Client())),
+      cmdYes_(new QPushButton(tr("&Yes"), Client())),
+      cmdNo_(new QPushButton(tr("&No"), Client())),
+      cmdCont_(new QPushButton(tr("Continue"), Client())),
+      image1_(new QLabel(Client())),
       timer1_(new QTimer(this)) {
   setObjectName(QStringLiteral("MsgFrm"));
   SetProgramModality(this);
@@ -66,7 +69,7 @@ MsgFrm::MsgFrm(QWidget* parent)
   cmdNo_->setObjectName(QLatin1String(kCmdNo.name));
   cmdCont_->setObjectName(QLatin1String(kCmdCont.name));
   image1_->setObjectName(QLatin1String(kImage1.name));
-  image1_->setPixmap(DialogIcon());
+  image1_->setPixmap(DialogIcon(Px(kImage1.width), devicePixelRatio()));
   timer1_->setObjectName(QStringLiteral("Timer1"));
   timer1_->setInterval(kSelfAnswerMs);
 
@@ -84,22 +87,26 @@ MsgFrm::MsgFrm(QWidget* parent)
   // The window sees keys before its buttons.
   for (QPushButton* b : {cmdYes_, cmdNo_, cmdCont_}) b->installEventFilter(this);
   installEventFilter(this);
-  Place(false);
+  Place(false, 0);
 }
 
-void MsgFrm::Place(bool tall) {
-  setFixedSize(Px(kWidth), Px(kHeight + (tall ? kTallGrowth : 0)));
-  Put(msgLbl_, kMsgLbl, tall);
-  Put(cmdYes_, kCmdYes, tall);
-  Put(cmdNo_, kCmdNo, tall);
-  Put(cmdCont_, kCmdCont, tall);
-  Put(image1_, kImage1, tall);
+void MsgFrm::Place(bool tall, int extra) {
+  const int grow = (tall ? kTallGrowth : 0) + extra;
+  SetClientSize(Px(kWidth), Px(kHeight + grow));
+  Put(msgLbl_, kMsgLbl, grow);
+  Put(cmdYes_, kCmdYes, grow);
+  Put(cmdNo_, kCmdNo, grow);
+  Put(cmdCont_, kCmdCont, grow);
+  Put(image1_, kImage1, grow);
   msgLbl_->setAlignment((tall ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop);
 }
 
 void MsgFrm::Prepare(const QString& text, bool yesNo, bool tall) {
-  Place(tall);
   msgLbl_->setText(text);
+  // The label grows to hold the whole text; what lies below moves with it.
+  const int room = kMsgLbl.height + (tall ? kTallGrowth : 0);
+  const int needed = TwipsOf(msgLbl_->heightForWidth(Px(kMsgLbl.width)));
+  Place(tall, std::max(0, needed - room));
   cmdCont_->setVisible(!yesNo);
   cmdYes_->setVisible(yesNo);
   cmdNo_->setVisible(yesNo);
@@ -114,15 +121,16 @@ void MsgFrm::Prepare(const QString& text, bool yesNo, bool tall) {
 }
 
 void MsgFrm::PrepareWithCancel(const QString& text) {
-  const bool tall = text.contains(QLatin1Char('\n')) ||
-                    msgLbl_->fontMetrics().horizontalAdvance(text) > Px(kMsgLbl.width);
-  Prepare(text, true, tall);
+  Prepare(text, true, false);
   cancelable_ = true;
-  Put(cmdYes_, kCmdYes3, tall);
-  Put(cmdNo_, kCmdNo3, tall);
-  Put(cmdCont_, kCmdCancel3, tall);
   cmdCont_->setText(tr("&Cancel"));
   cmdCont_->show();
+  // On the row where Prepare put Yes and No.
+  QPushButton* row[] = {cmdYes_, cmdNo_, cmdCont_};
+  const int top = cmdYes_->y();
+  const int height = cmdYes_->height();
+  for (std::size_t i = 0; i < std::size(row); ++i)
+    row[i]->setGeometry(Px(kRowLefts[i]), top, Px(kRowButtonWidth), height);
   // Tab goes along the row as it reads.
   setTabOrder(cmdYes_, cmdNo_);
   setTabOrder(cmdNo_, cmdCont_);

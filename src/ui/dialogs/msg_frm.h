@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
 #include <array>
+
+#include "ui/dialogs/captioned_dialog.h"
 
 class QLabel;
 class QPushButton;
@@ -12,13 +13,15 @@ namespace kevo::ui {
 
 // The program's message box: a message with Yes and No or with a single
 // Continue button (or Yes, No and Cancel). One instance serves one display;
-// the answer is in tag(): "1" for Yes, empty for No and Continue.
-class MsgFrm : public QDialog {
+// the answer is in tag(): "1" for Yes, empty for No and Continue. The icon stands left of the text;
+// a text longer than the label holds makes the dialog taller, so that none
+// of it is cut off.
+class MsgFrm : public CaptionedDialog {
   Q_OBJECT
 
  public:
-  static constexpr int kWidth = 3975;  // twips
-  static constexpr int kHeight = 1200;
+  static constexpr int kWidth = 3975;  // twips, of the client area
+  static constexpr int kHeight = 1200;  // at the least
   static constexpr int kTallGrowth = 360;
   static constexpr int kSelfAnswerMs = 6000;
 
@@ -27,9 +30,8 @@ class MsgFrm : public QDialog {
   // Lays the dialog out for one message (tall grows it for longer texts).
   void Prepare(const QString& text, bool yesNo, bool tall);
   // Lays it out for a question that can also be cancelled: Yes, No and the
-  // Continue button as "&Cancel", which Escape and C press too; tall when
-  // the text takes more than one line. Yes has the focus, so Enter means
-  // Yes. Cancel answers kCancelTag.
+  // Continue button as "&Cancel", which Escape and C press too. Yes has the
+  // focus, so Enter means Yes. Cancel answers kCancelTag.
   void PrepareWithCancel(const QString& text);
   static constexpr char kCancelTag[] = "C";
   // Lets the dialog answer by itself, after intervalMs, as if the button
@@ -51,7 +53,7 @@ class MsgFrm : public QDialog {
  private:
   void Answer(const QString& tag);
   void SelfAnswer();
-  void Place(bool tall);
+  void Place(bool tall, int extra);
   std::array<QPushButton*, 3> InTabOrder() const;
 
   QLabel* msgLbl_;

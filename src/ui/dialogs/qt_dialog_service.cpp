@@ -28,8 +28,7 @@ QWidget* ShownMainWindow() {
 QWidget* QtDialogService::Owner() const { return mainWindow_ ? mainWindow_.data() : ShownMainWindow(); }
 
 void QtDialogService::RunModal(QDialog& dialog) {
-  dialog.move(
-      DialogPosition(dialog.parentWidget(), dialog.width() * kTwipsPerPixel, dialog.height() * kTwipsPerPixel));
+  dialog.move(DialogPosition(dialog.parentWidget(), TwipsOf(dialog.width()), TwipsOf(dialog.height())));
   const BusyGuard busy(session_);
   dialog.exec();
 }
@@ -54,11 +53,19 @@ DialogService::Reply QtDialogService::AskYesNoCancel(const QString& text) {
   return dialog.tag().isEmpty() ? Reply::kNo : Reply::kYes;
 }
 
-QString QtDialogService::InputText(const QString& prompt, const QString& defaultText, int maxLen) {
+QString QtDialogService::Ask(const QString& prompt, const QString& defaultText, int maxLen) {
   InputFrm dialog(Owner());
   dialog.Prepare(prompt, defaultText, maxLen);
   RunModal(dialog);
-  return InputAnswer(dialog.tag());
+  return dialog.tag();
+}
+
+QString QtDialogService::InputText(const QString& prompt, const QString& defaultText, int maxLen) {
+  return InputAnswer(Ask(prompt, defaultText, maxLen));
+}
+
+QString QtDialogService::InputPath(const QString& prompt, const QString& defaultText, int maxLen) {
+  return InputTrimmed(Ask(prompt, defaultText, maxLen));
 }
 
 }  // namespace kevo::ui

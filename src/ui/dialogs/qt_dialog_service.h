@@ -27,6 +27,7 @@ class QtDialogService : public DialogService {
   bool ShowMessage(const QString& text, bool yesNo, bool tall = false) override;
   Reply AskYesNoCancel(const QString& text) override;
   QString InputText(const QString& prompt, const QString& defaultText, int maxLen) override;
+  QString InputPath(const QString& prompt, const QString& defaultText, int maxLen) override;
   void PrepareYesCaption(const QString& caption) override { yesCaption_ = caption; }
   void PrepareSelfAnswer() override { selfAnswer_ = true; }
 
@@ -36,6 +37,8 @@ class QtDialogService : public DialogService {
   QWidget* Owner() const;
   // Shows dialog modally with Busy set; Busy is what it was afterwards.
   void RunModal(QDialog& dialog);
+  // InputFrm shown; the text in its field after OK, empty after Cancel.
+  QString Ask(const QString& prompt, const QString& defaultText, int maxLen);
 
   Session& session_;
   QPointer<QWidget> mainWindow_;

@@ -25,10 +25,9 @@
 #include "ui/common/text_box.h"
 #include "ui/common/twips.h"
 #include "ui/common/unsaved_changes.h"
-#include "ui/common/window_look.h"
 #include "ui/common/working_window.h"
-#include "ui/dialogs/design_font.h"
 #include "ui/dialogs/show_calculator.h"
+#include "ui/dialogs/working_window_design.h"
 #include "ui/employees/emp_layout.h"
 
 namespace kevo::ui {
@@ -45,14 +44,8 @@ constexpr int kInitialScrollMaximum = 32767;  // until activation sets the real 
 }  // namespace
 
 EmpFrm::EmpFrm(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
-  setObjectName(QStringLiteral("EmpFrm"));
   // Named until a mode names it; with a caption it opens with a title bar.
-  setWindowTitle(tr("Employees"));
-  setAttribute(Qt::WA_DeleteOnClose);
-  setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25, false));
-  SetBackground(this, LightGray());
-  SetHelpContext(this, emp::kHelpContext);
-  SetChildGeometry(this, emp::kLeft, 0, emp::kWidth, emp::kHeight);
+  DesignWorkingWindow(this, "EmpFrm", tr("Employees"), emp::kHelpContext, emp::kLeft, emp::kWidth, emp::kHeight);
   frame_ = new WorkingWindowFrame(session_, this, ShowCalculator);
   Build();
 }

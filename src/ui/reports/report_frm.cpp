@@ -9,11 +9,13 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
+#include "data/cp1252.h"
 #include "money/day_number.h"
 #include "platform/clock.h"
 #include "platform/help.h"
 #include "platform/qt/qt_printer.h"
 #include "reports/report_selection.h"
+#include "reports/report_states.h"
 #include "ui/common/dialog_service.h"
 #include "ui/common/help_context.h"
 #include "ui/common/pointer.h"
@@ -88,13 +90,6 @@ void ReportFrm::Build() {
     check1_[static_cast<std::size_t>(i)] = box;
     label_[static_cast<std::size_t>(i)] = label;
     connect(box, &QCheckBox::toggled, this, [this, i] { BoxToggled(i); });
-    // A report whose layout is not built yet cannot be ticked; the layouts
-    // come with the reports.
-    if (i < 7 && !ReportAvailable(static_cast<ReportNumber>(i))) {
-      box->setEnabled(false);
-      label->setEnabled(false);
-      label->setToolTip(tr("This report is not available yet."));
-    }
   }
   for (std::size_t i = 0; i < 4; ++i) {
     auto* star = new QLabel(i == 0 ? tr("* Can be printed by State") : QStringLiteral("* "), frame1_);
@@ -200,7 +195,9 @@ void ReportFrm::Activate() {
   endingCbo_->setCurrentIndex(0);
   for (int i = 0; i < 7; ++i) check1_[static_cast<std::size_t>(i)]->setChecked(false);
   stateCbo_->clear();
-  for (const std::string& code : StateChoices(view)) stateCbo_->addItem(QString::fromStdString(code));
+  // Shown as text, chosen as the code stored in the employee records.
+  for (const std::string& code : ReportStates(view))
+    stateCbo_->addItem(QString::fromStdString(Cp1252ToUtf8(code)), QByteArray::fromStdString(code));
   stateCbo_->setCurrentIndex(0);
   const bool stars = StarsShown(stateCbo_->count());
   for (QLabel* star : stars_) star->setVisible(stars);
@@ -263,18 +260,19 @@ bool ReportFrm::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-PrintRequest ReportFrm::Request() const {
-  PrintRequest r;
+ReportRequest ReportFrm::Request() const {
+  ReportRequest r;
   for (int k = 0; k < kReportCount; ++k)
-    r.ticked[static_cast<std::size_t>(k)] = check1_[static_cast<std::size_t>(k)]->isChecked();
-  r.toScreen = check1_[7]->isChecked();
-  if (periodCbo_->currentIndex() >= 0) r.period = static_cast<PeriodKind>(periodCbo_->currentIndex());
-  r.ending = endingCbo_->currentData().toInt();
-  r.choices.State = stateCbo_->currentText().toStdString();
-  if (r.choices.State.empty()) r.choices.State = ReportChoices::kAllStates;
-  r.choices.StateEntries = StateEntries();
-  r.choices.HistoryEmployee = combo1_->currentIndex() + 1;
-  r.memo = session_.CheckMemo;
+    r.Ticked[static_cast<std::size_t>(k)] = check1_[static_cast<std::size_t>(k)]->isChecked();
+  r.ToScreen = check1_[7]->isChecked();
+  r.Period.reset();
+  if (periodCbo_->currentIndex() >= 0) r.Period = static_cast<PeriodKind>(periodCbo_->currentIndex());
+  r.Ending = endingCbo_->currentData().toInt();
+  r.Choices.State = stateCbo_->currentData().toByteArray().toStdString();
+  if (r.Choices.State.empty()) r.Choices.State = ReportChoices::kAllStates;
+  r.Choices.StateEntries = StateEntries();
+  r.Choices.HistoryEmployee = combo1_->currentIndex() + 1;
+  r.Memo = session_.CheckMemo;
   return r;
 }
 
@@ -296,7 +294,7 @@ void ReportFrm::CmdPrintClick() {
     // 1: Busy and the hourglass until the window is idle again (12).
     const BusyGuard busy(session_);
     const Hourglass hourglass;
-    const PrintRequest request = Request();
+    const ReportRequest request = Request();
     ReportRunHost host(session_, label1_, [] { ViewFrm::CloseAll(); });
     host_ = &host;
     // 4: during the run only Abort stays enabled.
@@ -305,8 +303,8 @@ void ReportFrm::CmdPrintClick() {
       result = RunPrint(session_.data, *session_.printer, session_.printerOffsets, request, cache_, host);
     });
     if (!ran) {
-      result.aborted = true;
-      result.showViewer = false;
+      result.Aborted = true;
+      result.ShowViewer = false;
     }
     host_ = nullptr;
     // 12.
@@ -317,17 +315,19 @@ void ReportFrm::CmdPrintClick() {
     LetEventsRun();
   }
   // 13.
-  if (result.showViewer) ShowViewer(result);
+  if (result.ShowViewer) ShowViewer(result);
 }
 
 void ReportFrm::ShowViewer(PrintRunResult& result) {
   auto* viewer = new ViewFrm(session_, window());
   // The line table moves over: opening costs the same for any length.
-  if (!viewer->Open(QString::fromStdString(result.screenPath), std::move(result.lines))) {
+  if (!viewer->Open(QString::fromStdString(result.ScreenPath), std::move(result.Lines))) {
     delete viewer;
     return;
   }
   viewer->show();
+  // Its keys are the viewer's own: the window takes them, not a control.
+  viewer->setFocus(Qt::ActiveWindowFocusReason);
   viewer->activateWindow();
 }
 

@@ -33,7 +33,7 @@ class ReportFrm : public QWidget {
   ~ReportFrm() override;
 
   bool Printing() const { return host_ != nullptr; }
-  const ReportCache& Cache() const { return cache_; }
+  const ReportTotalsCache& Cache() const { return cache_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,13 +53,13 @@ class ReportFrm : public QWidget {
   void CmdMemoClick();
   void CmdHelpClick();
   void SetPrinting(bool on);
-  PrintRequest Request() const;
+  ReportRequest Request() const;
   void ShowViewer(PrintRunResult& result);
   int StateEntries() const;
 
   Session& session_;
   WorkingWindowFrame* frame_ = nullptr;
-  ReportCache cache_;
+  ReportTotalsCache cache_;
   ReportRunHost* host_ = nullptr;  // while a run is under way
   bool activated_ = false;
 

@@ -68,12 +68,20 @@ DialogService::Reply ScriptedDialogs::AskYesNoCancel(const QString& text) {
 }
 
 QString ScriptedDialogs::InputText(const QString& prompt, const QString& defaultText, int maxLen) {
+  return InputAnswer(Typed(prompt, defaultText, maxLen));
+}
+
+QString ScriptedDialogs::InputPath(const QString& prompt, const QString& defaultText, int maxLen) {
+  return InputTrimmed(Typed(prompt, defaultText, maxLen));
+}
+
+QString ScriptedDialogs::Typed(const QString& prompt, const QString& defaultText, int maxLen) {
   prompts_.push_back({prompt, defaultText, maxLen});
   Answer answer;
   if (!Take(answer, prompt)) return {};
   switch (answer.kind) {
     case Kind::kText:
-      return InputAnswer(maxLen > 0 ? answer.text.left(maxLen) : answer.text);
+      return maxLen > 0 ? answer.text.left(maxLen) : answer.text;
     case Kind::kCancel:
       return {};
     default:

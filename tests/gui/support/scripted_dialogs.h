@@ -50,6 +50,7 @@ class ScriptedDialogs : public DialogService {
   bool ShowMessage(const QString& text, bool yesNo, bool tall = false) override;
   Reply AskYesNoCancel(const QString& text) override;
   QString InputText(const QString& prompt, const QString& defaultText, int maxLen) override;
+  QString InputPath(const QString& prompt, const QString& defaultText, int maxLen) override;
   void PrepareYesCaption(const QString& caption) override { yesCaption_ = caption; }
   void PrepareSelfAnswer() override { selfAnswer_ = true; }
 
@@ -60,6 +61,8 @@ class ScriptedDialogs : public DialogService {
     QString text;
   };
   bool Take(Answer& answer, const QString& asked);
+  // The typed text of a prompt's answer (cut at maxLen); empty on Cancel.
+  QString Typed(const QString& prompt, const QString& defaultText, int maxLen);
 
   std::deque<Answer> answers_;
   std::vector<Message> messages_;

@@ -1,0 +1,195 @@
+#include "data/year_move_journal.h"
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "platform/record_file.h"
+
+namespace kevo {
+
+namespace {
+
+constexpr std::array<std::uint8_t, 8> kMark = {'K', 'E', 'V', 'O', 'Y', 'R', 'J', 1};
+constexpr std::size_t kKindAt = 8;
+constexpr std::size_t kCheckAt = 9;
+constexpr off_t kStepsAt = 16;
+
+Status Failed(const std::string& what, const std::string& path) {
+  return {StatusCode::kWriteFailed, what + " " + path + ": " + std::strerror(errno)};
+}
+
+bool KnownKind(std::uint8_t kind) {
+  return kind == static_cast<std::uint8_t>(YearMoveKind::kFreshYear) ||
+         kind == static_cast<std::uint8_t>(YearMoveKind::kReturnToLaterYear) ||
+         kind == static_cast<std::uint8_t>(YearMoveKind::kPreviousYear);
+}
+
+std::array<std::uint8_t, YearMoveJournal::kSize> Encode(YearMoveKind kind) {
+  std::array<std::uint8_t, YearMoveJournal::kSize> bytes{};
+  std::copy(kMark.begin(), kMark.end(), bytes.begin());
+  bytes[kKindAt] = static_cast<std::uint8_t>(kind);
+  bytes[kCheckAt] = static_cast<std::uint8_t>(~bytes[kKindAt]);
+  return bytes;
+}
+
+bool WriteAll(FileIo& io, int fd, const std::uint8_t* bytes, std::size_t n, off_t at) {
+  std::size_t done = 0;
+  while (done < n) {
+    const ssize_t w = io.PWrite(fd, bytes + done, n - done, at + static_cast<off_t>(done));
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return false;
+    done += static_cast<std::size_t>(w);
+  }
+  return true;
+}
+
+}  // namespace
+
+Status YearMoveJournal::Begin(const DataFiles& files, YearMoveKind kind, FileIo& io, YearMoveJournal& out,
+                              bool& placed) {
+  out.Release();
+  placed = false;
+  const std::string path = files.YearMove();
+  const std::string temp = path + ".new";
+  // A leftover of a crash while a journal was being written; never one that
+  // counts, since a journal counts only under its final name.
+  if (io.Unlink(temp.c_str()) != 0 && errno != ENOENT) return Failed("Cannot remove", temp);
+  const int fd = io.Open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, 0644);
+  if (fd < 0) return Failed("Cannot create", temp);
+  auto fail = [&](Status status) {
+    io.Close(fd);
+    io.Unlink(temp.c_str());
+    return status;
+  };
+  const auto bytes = Encode(kind);
+  if (!WriteAll(io, fd, bytes.data(), bytes.size(), 0)) return fail(Failed("Cannot write", temp));
+  if (io.FSync(fd) != 0) return fail(Failed("Cannot flush", temp));
+  // Locked before it is visible: nobody can take it for a left-over one.
+  if (io.Lock(fd, true) != 0) return fail(Failed("Cannot lock", temp));
+  if (io.Rename(temp.c_str(), path.c_str()) != 0) return fail(Failed("Cannot create", path));
+  out.io_ = &io;
+  out.fd_ = fd;
+  out.path_ = path;
+  out.kind_ = kind;
+  out.steps_ = 0;
+  if (Status s = FlushDirectoryOf(path, io); !s.ok()) {
+    // Not known to last; taken back, no move begins. Should even the removal
+    // fail, the journal stands, and the move goes on when the files are next
+    // opened.
+    if (io.Unlink(path.c_str()) == 0) {
+      // A removal that does not last leaves a journal of no step done: the
+      // next load moves the year then, as it would have now.
+      static_cast<void>(FlushDirectoryOf(path, io));
+      out.Release();
+      return s;
+    }
+    placed = true;
+    out.Release();
+    return s;
+  }
+  placed = true;
+  return Status::Ok();
+}
+
+Status YearMoveJournal::Take(const DataFiles& files, FileIo& io, YearMoveJournal& out) {
+  out.Release();
+  const std::string path = files.YearMove();
+  FileInfo info;
+  if (Status s = InspectDataFile(path, io, info); !s.ok() || info.kind == FileKind::kMissing) return s;
+  // Not followed if a link was put there since the look, nor waited on.
+  const int fd = io.Open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK, 0);
+  if (fd < 0) {
+    if (errno == ENOENT) return Status::Ok();
+    return {StatusCode::kUnreadable, "Cannot open " + path + ": " + std::strerror(errno)};
+  }
+  FileInfo opened;
+  if (io.InspectOpen(fd, opened) != 0 || opened.kind != FileKind::kRegular) {
+    io.Close(fd);
+    return {StatusCode::kUnreadable, path + " is not a regular file; it is left as it is."};
+  }
+  if (io.Lock(fd, true) != 0) {
+    const bool held = errno == EAGAIN || errno == EACCES;
+    Status status = held ? Status(StatusCode::kInUse, "Data already in use.")
+                         : Status(StatusCode::kUnreadable, "Cannot lock " + path + ": " + std::strerror(errno));
+    io.Close(fd);
+    return status;
+  }
+  // One byte more than a journal holds, to tell a longer file; a regular
+  // file this small reads whole in one call.
+  std::array<std::uint8_t, kSize + 1> bytes{};
+  ssize_t got = -1;
+  do {
+    got = io.PRead(fd, bytes.data(), bytes.size(), 0);
+  } while (got < 0 && errno == EINTR);
+  if (got < 0) {
+    Status status(StatusCode::kUnreadable, "Cannot read " + path + ": " + std::strerror(errno));
+    io.Close(fd);
+    return status;
+  }
+  const bool whole = got == static_cast<ssize_t>(kSize) && std::equal(kMark.begin(), kMark.end(), bytes.begin()) &&
+                     KnownKind(bytes[kKindAt]) && bytes[kCheckAt] == static_cast<std::uint8_t>(~bytes[kKindAt]);
+  if (!whole) {
+    io.Close(fd);
+    return {StatusCode::kUnreadable, path + " (a change of year that was cut off) cannot be read; the year files are "
+                                            "left as they are."};
+  }
+  out.io_ = &io;
+  out.fd_ = fd;
+  out.path_ = path;
+  out.kind_ = static_cast<YearMoveKind>(bytes[kKindAt]);
+  out.steps_ = bytes[kStepsAt];
+  return Status::Ok();
+}
+
+Status YearMoveJournal::Exists(const DataFiles& files, FileIo& io, bool& exists, bool& held) {
+  exists = false;
+  held = false;
+  const std::string path = files.YearMove();
+  FileInfo info;
+  if (Status s = InspectDataFile(path, io, info); !s.ok() || info.kind == FileKind::kMissing) return s;
+  exists = true;
+  const int fd = io.Open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK, 0);
+  if (fd < 0) {
+    // Gone since the look: the move has just ended.
+    if (errno == ENOENT) exists = false;
+    return errno == ENOENT ? Status::Ok()
+                           : Status(StatusCode::kUnreadable, "Cannot open " + path + ": " + std::strerror(errno));
+  }
+  if (io.Lock(fd, false) != 0) held = errno == EAGAIN || errno == EACCES;
+  io.Close(fd);
+  return Status::Ok();
+}
+
+Status YearMoveJournal::RecordSteps(int done) {
+  if (fd_ < 0 || done < 0 || done > 255) return {StatusCode::kRefused, "Bad step count for " + path_};
+  const auto byte = static_cast<std::uint8_t>(done);
+  // One byte cannot tear.
+  if (!WriteAll(*io_, fd_, &byte, 1, kStepsAt)) return Failed("Cannot write", path_);
+  if (io_->FSync(fd_) != 0) return Failed("Cannot flush", path_);
+  steps_ = done;
+  return Status::Ok();
+}
+
+Status YearMoveJournal::Remove() {
+  if (fd_ < 0) return Status::Ok();
+  if (io_->Unlink(path_.c_str()) != 0 && errno != ENOENT) {
+    Status status = Failed("Cannot remove", path_);
+    Release();
+    return status;
+  }
+  Status flushed = FlushDirectoryOf(path_, *io_);
+  Release();
+  return flushed;
+}
+
+void YearMoveJournal::Release() {
+  if (fd_ < 0) return;
+  io_->Close(std::exchange(fd_, -1));
+}
+
+}  // namespace kevo

@@ -1,0 +1,30 @@
+#include "payroll/fica_rows.h"
+
+#include <charconv>
+
+#include "money/currency.h"
+#include "money/money_text.h"
+#include "payroll/federal_tables.h"
+
+namespace kevo {
+
+namespace {
+
+std::string Percent(float rate, int width) { return FixedRight(Currency::FromFloat(rate * 100), width); }
+
+// A number as a plain number shows it, with a blank where a sign would stand.
+std::string Signed(float value) {
+  char buf[64];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  return (value < 0 ? "" : " ") + std::string(buf, ec == std::errc() ? end : buf);
+}
+
+}  // namespace
+
+std::string SocialSecurityRowText() {
+  return "Soc Sec               " + Signed(kSocialSecurityWageBase) + Percent(kSocialSecurityRate, 16);
+}
+
+std::string MedicareRowText() { return "Medicare               No Limit" + Percent(kMedicareRate, 13); }
+
+}  // namespace kevo
