@@ -108,7 +108,8 @@ TEST_F(UnsavedTest, YesStaysWhenSaveRefuses) {
   dialogs.QueueContinue();
   Key(Qt::Key_Down);  // towards the new-employee place
   ASSERT_EQ(dialogs.messages().size(), 2u);
-  EXPECT_EQ(dialogs.messages()[1].text, "Invalid Social Security Number.\nA Social Security Number must have 9 digits.");
+  EXPECT_EQ(dialogs.messages()[1].text,
+            "Invalid Social Security Number.\nA Social Security Number must have 9 digits.");
   EXPECT_FALSE(emp->Adding());
   EXPECT_EQ(Text(5)->text(), "333-33-333");
   EXPECT_EQ(Text(12)->text(), "night shift");

@@ -89,7 +89,8 @@ std::vector<EmpFrm::PlacedText> EmpFrm::TotalsTexts() const {
     at(Px(emp::kTotalsFirstRight + emp::kTotalsColumnStep * column) - metrics.horizontalAdvance(text), yTwips, text);
   };
 
-  at(Px(emp::kTotalsTitleX), emp::kTotalsTitleY, totalsName_ + QStringLiteral(" Quarter to Date and Year to Date Totals"));
+  at(Px(emp::kTotalsTitleX), emp::kTotalsTitleY,
+     totalsName_ + QStringLiteral(" Quarter to Date and Year to Date Totals"));
   for (std::size_t i = 0; i < TaxNames.size(); ++i)
     rightAt(static_cast<int>(i), emp::kTotalsHeadY, QString::fromLatin1(TaxNames[i]));
   // Every column has its heading; a deduction not in use reads "Not Used".
