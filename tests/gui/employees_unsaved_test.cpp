@@ -2,6 +2,7 @@
 #include <QWheelEvent>
 
 #include "gui/employees_fixture.h"
+#include "ui/app/file_commands.h"
 #include "ui/paychecks/prc_frm.h"
 
 // Changes to the employee shown are never dropped without a word: moving to
@@ -246,6 +247,39 @@ TEST_F(UnsavedTest, FindAsksBeforeItMovesAndNoLetsTheChangesGo) {
   EXPECT_EQ(dialogs.messages().size(), 3u);
   EXPECT_EQ(Text(1)->text(), "Al Adams");
   EXPECT_EQ(Text(12)->text(), "day shift");
+}
+
+// The file commands that replace the data under the open window wait for it.
+TEST_F(EmployeesTest, ANewYearAndANewClientWaitForAChangedEmployee) {
+  WriteEmployees({Person("Al Adams", "ADAMS", 111111111)});
+  WriteChecks({CheckOf(111111111, 35079, "1", 10000, 9000)});
+  Open();
+  AttachFileCommands(*main_, session);
+  Fill(12, "night shift");
+  auto run = [&](const char* item) {
+    main_->MenuItem(item)->trigger();
+    QApplication::processEvents();  // the command runs once the menu has gone
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  };
+
+  dialogs.QueueYes();     // "Start a new YEAR?"
+  dialogs.QueueCancel();  // the changes
+  run("NewYear");
+  ASSERT_EQ(dialogs.messages().size(), 2u);
+  EXPECT_EQ(dialogs.messages()[1].text, "Save the changes to Al Adams?");
+  EXPECT_FALSE(QFileInfo::exists(DataPath("PRKEVO.PRC")));
+  EXPECT_EQ(session.data.PaycheckCount(), 1);
+  ASSERT_EQ(main_->findChild<EmpFrm*>(), emp);
+  EXPECT_EQ(Text(12)->text(), "night shift");
+  EXPECT_FALSE(session.Busy);
+
+  dialogs.QueueCancel();  // the changes: no name is asked for
+  run("NewClient");
+  EXPECT_EQ(dialogs.messages().size(), 3u);
+  EXPECT_TRUE(dialogs.prompts().empty());
+  ASSERT_EQ(main_->findChild<EmpFrm*>(), emp);
+  EXPECT_EQ(session.OpenChild, emp);
+  EXPECT_EQ(dialogs.pending(), 0u);
 }
 
 }  // namespace

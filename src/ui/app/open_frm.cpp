@@ -193,13 +193,12 @@ class ThinChildFrameStyle : public QProxyStyle {
 
 }  // namespace
 
-void OpenFrm::ShowChild(QWidget* window) {
+bool OpenFrm::ShowChild(QWidget* window) {
   {
     const Hourglass wait;
     if (!CloseOpenChild()) {
-      // The open one stays; the new one is not shown.
       window->deleteLater();
-      return;
+      return false;
     }
     // A window without a caption has no title bar; none has a control box
     // or a maximize button.
@@ -226,6 +225,7 @@ void OpenFrm::ShowChild(QWidget* window) {
   }
   LetEventsRun();
   session_.Busy = false;
+  return true;
 }
 
 bool OpenFrm::CloseOpenChild() {
