@@ -10,8 +10,12 @@
 namespace kevo::ui::testing {
 namespace {
 
-// The lowest row of dark pixels inside area of image, -1 when none.
-int InkBottom(const QImage& image, const QRect& area) {
+// The lowest row of dark pixels inside area (logical pixels) of image, in
+// the image's own pixels; -1 when none.
+int InkBottom(const QImage& image, const QRect& logical) {
+  const qreal ratio = image.devicePixelRatio();
+  const QRect area(QPoint(qRound(logical.left() * ratio), qRound(logical.top() * ratio)),
+                   QSize(qRound(logical.width() * ratio), qRound(logical.height() * ratio)));
   for (int y = area.bottom(); y >= area.top(); --y)
     for (int x = area.left(); x <= area.right(); ++x)
       if (qGray(image.pixel(x, y)) < 128) return y;
