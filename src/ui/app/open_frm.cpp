@@ -1,5 +1,7 @@
 #include "ui/app/open_frm.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -191,6 +193,20 @@ class ThinChildFrameStyle : public QProxyStyle {
   }
 };
 
+// The least room below a window's lowest control, in twips.
+constexpr int kBelowLowestControl = 60;
+
+// A design's height counts a title bar of its own; under a taller one the
+// lowest controls (a row of buttons) would stand cut off at the bottom edge.
+// The window grows until they are inside it, measured once it is shown.
+void HoldLowestControls(QMdiSubWindow* sub, QWidget* window) {
+  int lowest = 0;
+  for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (!control->isWindow() && control->isVisibleTo(window)) lowest = std::max(lowest, control->geometry().bottom() + 1);
+  const int needed = lowest + Px(kBelowLowestControl);
+  if (needed > window->height()) sub->setFixedSize(sub->width(), sub->height() + needed - window->height());
+}
+
 }  // namespace
 
 bool OpenFrm::ShowChild(QWidget* window) {
@@ -220,6 +236,7 @@ bool OpenFrm::ShowChild(QWidget* window) {
       sub->adjustSize();
     }
     sub->show();
+    if (geometry.isValid()) HoldLowestControls(sub, window);
     area_->setActiveSubWindow(sub);
     session_.OpenChild = window;
   }

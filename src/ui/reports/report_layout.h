@@ -35,6 +35,8 @@ constexpr Place kFrame1 = {120, 120, 2775, 3135};
 // StarLbl(1..3) beside rows 1, 2 and 4; StarLbl(0) explains them.
 constexpr std::array<Place, 4> kStars = {{{810, 2835, 1935, 255}, {2325, 705, 255, 255}, {1755, 1080, 255, 255},
                                           {1920, 1800, 255, 255}}};
+// The rows StarLbl(1..3) stand beside.
+constexpr std::array<int, 3> kStarRows = {1, 2, 4};
 
 constexpr Place kFrame2 = {3000, 240, 1695, 975};
 constexpr Place kFrame3 = {4800, 240, 1695, 975};
