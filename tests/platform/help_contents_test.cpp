@@ -84,6 +84,7 @@ const QuotedMessage kMessages[] = {
     {"A Social Security Number must have 9 digits.", 1053, {}},
     {"Duplicate SS Number. ... has already been used.", 1053, {"Duplicate SS Number. ", " has already been used."}},
     {"The Social Security Number was not changed.", 1053, {}},
+    {"Save the changes to NAME?", 1021, {"Save the changes to %1?"}},
     {"Valid entries are: S for Single, M for Married, H for Head of Household or 2 for Double Earner Family", 1058,
      {"Valid entries are: S for Single, M for Married, H for Head of Household or 2 ", "for Double Earner Family"}},
     {"Employees with a YTD Balance cannot be deleted. Delete in January of the next year.", 1016, {}},
