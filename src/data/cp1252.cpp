@@ -41,9 +41,17 @@ char ByteOf(char32_t cp) {
   return '?';
 }
 
+// Most text is plain ASCII, the same bytes in both encodings.
+bool IsAscii(std::string_view text) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
 }  // namespace
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
+  if (IsAscii(bytes)) return std::string(bytes);
   std::string out;
   out.reserve(bytes.size());
   for (char c : bytes) AppendUtf8(out, CodePointOf(static_cast<unsigned char>(c)));
@@ -52,7 +60,16 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
 
 std::string Utf8ToCp1252(std::string_view utf8) {
   std::string out;
-  out.reserve(utf8.size());
+  AppendCp1252(out, utf8);
+  return out;
+}
+
+void AppendCp1252(std::string& out, std::string_view utf8) {
+  if (IsAscii(utf8)) {
+    out += utf8;
+    return;
+  }
+  out.reserve(out.size() + utf8.size());
   std::size_t i = 0;
   while (i < utf8.size()) {
     auto lead = static_cast<unsigned char>(utf8[i]);
@@ -80,7 +97,6 @@ std::string Utf8ToCp1252(std::string_view utf8) {
     out += ByteOf(cp);
     i += static_cast<std::size_t>(extra) + 1;
   }
-  return out;
 }
 
 }  // namespace kevo

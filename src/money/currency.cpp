@@ -25,7 +25,12 @@ Currency FromScaled(long double scaled) {
 Currency Currency::FromFloat(float value) {
   // A float has 24 significant bits and 10000 needs 14, so the product is
   // exact in a double: the rounding below sees the float's true value.
-  return FromScaled(static_cast<long double>(static_cast<double>(value) * 10000.0));
+  const double scaled = static_cast<double>(value) * 10000.0;
+  // Below 2^52 every half is representable and nearbyint rounds halves to
+  // even in the default rounding mode, as FromScaled does; reports convert
+  // seven floats a check, so the common case skips the long double steps.
+  if (std::fabs(scaled) < 4503599627370496.0) return FromRaw(static_cast<std::int64_t>(std::nearbyint(scaled)));
+  return FromScaled(static_cast<long double>(scaled));
 }
 
 Currency Currency::FromDouble(double value) {

@@ -140,8 +140,8 @@ class CheckListing {
   void PrintCheck(const PaycheckRecord& check) {
     const EmployeeRecord& employee = c_.data.Employee(c_.CurrentEmployee);
     const Items items = ItemsOf(check);
-    out_.PrintAt(0, check.CheckNo.Utf8());
-    out_.PrintAt(kNameX, employee.Name.Utf8());
+    out_.PrintAt(0, check.CheckNo);
+    out_.PrintAt(kNameX, employee.Name);
     out_.PrintAt(kDepartmentX, SignedText(static_cast<long>(employee.Department)) + "  ");
     PrintItems(out_, items);
     out_.EndLine();

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 
@@ -30,13 +31,34 @@ std::size_t Characters(const std::string& utf8) {
 
 }  // namespace
 
-std::string ReportAmountText(Currency amount) {
+namespace {
+
+// ReportAmountText into buf, which holds 32 characters; returns its length.
+// A report prints nine amounts a line, so no string is made for them.
+std::size_t AmountChars(Currency amount, char* buf) {
   const Currency size = amount < Currency() ? -amount : amount;
-  if (size > kLargestAmount) return ">>>>>>>>>";
+  if (size > kLargestAmount) {
+    std::memcpy(buf, ">>>>>>>>>", 9);
+    return 9;
+  }
   // Two decimals of four, halves away from zero, as a numeric format rounds.
   const std::int64_t cents = (size.Raw() + 50) / 100;
-  std::string text = std::to_string(cents / 100) + "." + (cents % 100 < 10 ? "0" : "") + std::to_string(cents % 100);
-  return amount < Currency() ? "(" + text + ")" : text;
+  const bool negative = amount < Currency();
+  char* p = buf;
+  if (negative) *p++ = '(';
+  p = std::to_chars(p, buf + 28, cents / 100).ptr;
+  *p++ = '.';
+  *p++ = static_cast<char>('0' + cents % 100 / 10);
+  *p++ = static_cast<char>('0' + cents % 10);
+  if (negative) *p++ = ')';
+  return static_cast<std::size_t>(p - buf);
+}
+
+}  // namespace
+
+std::string ReportAmountText(Currency amount) {
+  char buf[32];
+  return std::string(buf, AmountChars(amount, buf));
 }
 
 ReportOutput::ReportOutput(Printer& printer, int printerFont, PrinterOffsetState offsets)
@@ -85,37 +107,51 @@ Status ReportOutput::BeginOutput(double size) {
   return Status::Ok();
 }
 
-void ReportOutput::PrintAt(int x, const std::string& utf8) {
-  if (ToPrinter()) {
-    printer_->SetCurrentX(x);
-    Check(printer_->Print(utf8));
-    return;
-  }
-  const std::size_t col = static_cast<std::size_t>(ColumnOf(x));
-  const std::string text = Utf8ToCp1252(utf8);
+void ReportOutput::MoveToColumn(std::size_t col) {
   if (col > screenLine_.size()) {
     screenLine_.append(col - screenLine_.size(), ' ');
   } else {
     screenLine_.resize(col);
     screenLine_ += ' ';
   }
-  screenLine_ += text;
+}
+
+void ReportOutput::PrintAt(int x, std::string_view utf8) {
+  if (ToPrinter()) {
+    printer_->SetCurrentX(x);
+    Check(printer_->Print(std::string(utf8)));
+    return;
+  }
+  MoveToColumn(static_cast<std::size_t>(ColumnOf(x)));
+  AppendCp1252(screenLine_, utf8);
+}
+
+void ReportOutput::PrintCp1252At(int x, std::string_view cp1252) {
+  if (ToPrinter()) {
+    PrintAt(x, Cp1252ToUtf8(cp1252));
+    return;
+  }
+  MoveToColumn(static_cast<std::size_t>(ColumnOf(x)));
+  screenLine_ += cp1252;
 }
 
 void ReportOutput::PrintAmount(int x, Currency amount) {
-  const std::string s = ReportAmountText(amount);
   if (ToPrinter()) {
+    const std::string s = ReportAmountText(amount);
     const std::size_t point = s.find('.');
     printer_->SetCurrentX(point == std::string::npos ? x - kOverflowShift
                                                      : x - printer_->TextWidth(s.substr(0, point + 1)));
     Check(printer_->Print(s));
     return;
   }
-  int pad = ColumnOf(x) - static_cast<int>(s.size()) + 3 - static_cast<int>(screenLine_.size());
+  char s[32];
+  const std::size_t length = AmountChars(amount, s);
+  const std::size_t at = screenLine_.size();
+  int pad = ColumnOf(x) - static_cast<int>(length) + 3 - static_cast<int>(at);
   if (pad < 0) pad = 0;
   if (amount < Currency()) ++pad;  // the closing parenthesis keeps the points in one column
-  screenLine_.append(static_cast<std::size_t>(pad), ' ');
-  screenLine_ += s;
+  screenLine_.resize(at + static_cast<std::size_t>(pad) + length, ' ');
+  std::memcpy(screenLine_.data() + at + pad, s, length);
 }
 
 void ReportOutput::EndLine() {
@@ -126,8 +162,8 @@ void ReportOutput::EndLine() {
   if (fd_ < 0) throw ReportError("The screen file is not open.");
   lines_.LineStarts.push_back(written_ + static_cast<std::int64_t>(buffer_.size()) + 1);
   ++lines_.ScreenLineCount;
+  screenLine_ += kLineEnd;
   Write(screenLine_);
-  Write(kLineEnd);
   screenLine_.clear();
 }
 
@@ -197,7 +233,7 @@ void ReportOutput::SetJobName(const std::string& name) {
   if (ToPrinter()) printer_->SetJobName(name);
 }
 
-void ReportOutput::Write(const std::string& bytes) {
+void ReportOutput::Write(std::string_view bytes) {
   buffer_ += bytes;
   if (buffer_.size() >= kBufferSize) FlushBuffer();
 }

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "data/fixed_text.h"
 #include "money/currency.h"
 #include "platform/file_io.h"
 #include "platform/printer.h"
@@ -66,7 +68,14 @@ class ReportOutput {
   // Places text at x on the current line without ending it. In the screen
   // file text that would overlap earlier text cuts it off, one blank
   // between.
-  void PrintAt(int x, const std::string& utf8);
+  void PrintAt(int x, std::string_view utf8);
+  // A text field of a record, Windows-1252 bytes without trailing blanks:
+  // the screen file takes its bytes as they are.
+  template <std::size_t N>
+  void PrintAt(int x, const FixedText<N>& field) {
+    PrintCp1252At(x, field.View());
+  }
+  void PrintCp1252At(int x, std::string_view cp1252);
   // An amount (ReportAmountText) with its decimal point at x.
   void PrintAmount(int x, Currency amount);
   void EndLine();
@@ -112,7 +121,10 @@ class ReportOutput {
 
  private:
   void Check(bool ok);
-  void Write(const std::string& bytes);
+  void Write(std::string_view bytes);
+  // Screen: the line filled with blanks up to column col, or cut to it and
+  // one blank added when it reaches that far already.
+  void MoveToColumn(std::size_t col);
   void FlushBuffer();
 
   Printer* printer_ = nullptr;
