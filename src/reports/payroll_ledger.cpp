@@ -1,5 +1,6 @@
 #include "reports/payroll_ledger.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -30,13 +31,69 @@ void Row(ReportOutput& out, const char* caption, const MoneyColumns& amounts) {
   out.EndLine();
 }
 
-// The record numbers of the period's checks by Social Security number, in
-// file order: one walk of the index serves every employee.
-std::unordered_map<std::int32_t, std::vector<int>> ChecksBySsn(const ReportContext& c) {
-  std::unordered_map<std::int32_t, std::vector<int>> bySsn;
-  for (int k = c.period.FirstCheck; k <= c.period.LastCheck; ++k) bySsn[c.data.Index(k).SSN].push_back(k);
-  return bySsn;
-}
+// The period's checks employee by employee. One walk of the index finds the
+// record numbers of each Social Security number; the records themselves are
+// read for a run of employees at a time in one forward pass over the file,
+// as a read for each check would cost a system call each. A run holds at
+// most kBatch checks (or one employee's, when they have more), so memory
+// stays the same however long the year.
+class LedgerChecks {
+ public:
+  explicit LedgerChecks(const ReportContext& c) : c_(c) {
+    for (int k = c.period.FirstCheck; k <= c.period.LastCheck; ++k) bySsn_[c.data.Index(k).SSN].push_back(k);
+  }
+
+  // Record numbers of the employee's checks in the period, in file order.
+  const std::vector<int>& Numbers(const EmployeeRecord& employee) const {
+    static const std::vector<int> kNoChecks;
+    const auto found = bySsn_.find(employee.SSN);
+    return found == bySsn_.end() ? kNoChecks : found->second;
+  }
+
+  // Record k, one of employee e's numbers; employees are asked for in
+  // table order.
+  const PaycheckRecord& Check(int e, int k) {
+    if (e >= runEnd_) ReadRun(e);
+    const auto at = std::lower_bound(wanted_.begin(), wanted_.end(), k);
+    return records_[static_cast<std::size_t>(at - wanted_.begin())];
+  }
+
+ private:
+  static constexpr std::size_t kBatch = 8192;
+  static constexpr int kBlock = 1024;  // records read at once
+
+  void ReadRun(int from) {
+    wanted_.clear();
+    int e = from;
+    for (; e <= c_.data.EmployeeCount(); ++e) {
+      const std::vector<int>& numbers = Numbers(c_.data.Employee(e));
+      if (e > from && wanted_.size() + numbers.size() > kBatch) break;
+      wanted_.insert(wanted_.end(), numbers.begin(), numbers.end());
+    }
+    runEnd_ = e;
+    std::sort(wanted_.begin(), wanted_.end());
+    wanted_.erase(std::unique(wanted_.begin(), wanted_.end()), wanted_.end());
+    records_.resize(wanted_.size());
+    for (std::size_t i = 0; i < wanted_.size();) {
+      const int first = wanted_[i];
+      std::size_t j = i;
+      while (j + 1 < wanted_.size() && wanted_[j + 1] - first < kBlock) ++j;
+      c_.data.ReadCheckBytes(first, wanted_[j] - first + 1, bytes_);
+      for (; i <= j; ++i) {
+        const auto at = static_cast<std::size_t>(wanted_[i] - first) * PaycheckRecord::kSize;
+        records_[i] = Decode<PaycheckRecord>(
+            std::span<const std::uint8_t, PaycheckRecord::kSize>(bytes_.data() + at, PaycheckRecord::kSize));
+      }
+    }
+  }
+
+  const ReportContext& c_;
+  std::unordered_map<std::int32_t, std::vector<int>> bySsn_;
+  int runEnd_ = 0;  // employees before it are read
+  std::vector<int> wanted_;  // record numbers of the run, ascending
+  std::vector<PaycheckRecord> records_;
+  std::vector<std::uint8_t> bytes_;
+};
 
 }  // namespace
 
@@ -69,8 +126,7 @@ void PrintPayrollLedger(ReportContext& c) {
   MoneyColumns current{}, quarter{}, year{};
   TaxableWages wages;
   if (!PrintLedgerHeading(c)) return;
-  const auto bySsn = ChecksBySsn(c);
-  static const std::vector<int> kNoChecks;
+  LedgerChecks checks(c);
 
   for (int e = 1; e <= c.data.EmployeeCount(); ++e) {
     if (c.Yield()) return;
@@ -84,7 +140,7 @@ void PrintPayrollLedger(ReportContext& c) {
     const MoneyColumns& qtd = RowOf(c.totals.QtdByEmployee, e);
     const MoneyColumns& inPeriod = RowOf(c.totals.PeriodByEmployee, e);
     MoneyColumns period{};
-    out.PrintAt(0, employee.Name.Utf8());
+    out.PrintAt(0, employee.Name);
     out.EndLine();
     out.PrintAt(0, SsnText(employee.SSN));
     out.EndLine();
@@ -92,15 +148,14 @@ void PrintPayrollLedger(ReportContext& c) {
     for (std::size_t i = 0; i < 9; ++i) forward[i] = ytd[i] - inPeriod[i];
     Row(out, "Bal Fwd", forward);
 
-    const auto found = bySsn.find(employee.SSN);
-    for (int k : found == bySsn.end() ? kNoChecks : found->second) {
+    for (int k : checks.Numbers(employee)) {
       if (c.Yield()) return;
       if (PastPageEnd(c, kCheckMargin)) {
         if (c.Yield()) return;
         out.NewPage();
         if (!PrintLedgerHeading(c)) return;
       }
-      const PaycheckRecord check = c.data.ReadCheck(k);
+      const PaycheckRecord& check = checks.Check(e, k);
       out.PrintAt(0, FormatShortDate(check.CheckDate));
       out.PrintAt(kCheckNoX, "#" + check.CheckNo.Utf8());
       for (std::size_t i = 0; i < 9; ++i) {

@@ -15,9 +15,10 @@ bool ReadChecks(const ReportData& data, int first, int last, ReportTotals& total
   totals.PeriodByEmployee.assign(rows, MoneyColumns{});
   const int quarter = data.QuarterOf(last);
   int shown = 0;
+  std::vector<std::uint8_t> bytes;  // one block's records, the same buffer for every block
   for (int start = 1; start <= last; start += kBlock) {
     const int count = std::min(kBlock, last - start + 1);
-    const std::vector<PaycheckRecord> block = data.ReadChecks(start, count);
+    data.ReadCheckBytes(start, count, bytes);
     for (int j = 0; j < count; ++j) {
       const int k = start + j;
       const int percent = static_cast<int>(static_cast<long long>(k) * 100 / last);
@@ -25,7 +26,8 @@ bool ReadChecks(const ReportData& data, int first, int last, ReportTotals& total
         shown = percent;
         if (progress && progress(percent)) return false;
       }
-      const PaycheckRecord& check = block[static_cast<std::size_t>(j)];
+      const PaycheckRecord check = Decode<PaycheckRecord>(std::span<const std::uint8_t, PaycheckRecord::kSize>(
+          bytes.data() + static_cast<std::size_t>(j) * PaycheckRecord::kSize, PaycheckRecord::kSize));
       const int e = data.FirstEmployeeWithSsn(check.SSN);
       if (e == 0) continue;
       const bool inQuarter = data.QuarterOf(k) == quarter;
