@@ -59,17 +59,9 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
 }
 
 std::string Utf8ToCp1252(std::string_view utf8) {
+  if (IsAscii(utf8)) return std::string(utf8);
   std::string out;
-  AppendCp1252(out, utf8);
-  return out;
-}
-
-void AppendCp1252(std::string& out, std::string_view utf8) {
-  if (IsAscii(utf8)) {
-    out += utf8;
-    return;
-  }
-  out.reserve(out.size() + utf8.size());
+  out.reserve(utf8.size());
   std::size_t i = 0;
   while (i < utf8.size()) {
     auto lead = static_cast<unsigned char>(utf8[i]);
@@ -97,6 +89,7 @@ void AppendCp1252(std::string& out, std::string_view utf8) {
     out += ByteOf(cp);
     i += static_cast<std::size_t>(extra) + 1;
   }
+  return out;
 }
 
 }  // namespace kevo

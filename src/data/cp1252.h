@@ -10,7 +10,5 @@ namespace kevo {
 // do too, so a stored field never holds half a character.
 std::string Cp1252ToUtf8(std::string_view bytes);
 std::string Utf8ToCp1252(std::string_view utf8);
-// The same, appended to out.
-void AppendCp1252(std::string& out, std::string_view utf8);
 
 }  // namespace kevo

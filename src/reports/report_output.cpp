@@ -3,7 +3,7 @@
 #include <fcntl.h>
 
 #include <cerrno>
-#include <charconv>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -15,12 +15,18 @@ namespace kevo {
 namespace {
 
 constexpr std::size_t kBufferSize = 64 * 1024;
-constexpr const char* kLineEnd = "\r\n";
+constexpr std::string_view kLineEnd = "\r\n";
 constexpr int kOverflowShift = 900;  // where the overflow marker starts, left of x
 const Currency kLargestAmount = Currency::FromCents(9999999999);
 constexpr const char* kFallbackFont = "Courier New";
 
 int ColumnOf(int x) { return x <= 0 ? 0 : x / TwipsPerColumn; }
+
+bool IsAscii(std::string_view text) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
 
 std::size_t Characters(const std::string& utf8) {
   std::size_t n = 0;
@@ -33,32 +39,53 @@ std::size_t Characters(const std::string& utf8) {
 
 namespace {
 
-// ReportAmountText into buf, which holds 32 characters; returns its length.
-// A report prints nine amounts a line, so no string is made for them.
-std::size_t AmountChars(Currency amount, char* buf) {
-  const Currency size = amount < Currency() ? -amount : amount;
-  if (size > kLargestAmount) {
-    std::memcpy(buf, ">>>>>>>>>", 9);
-    return 9;
+// Two-digit groups, for writing numbers a pair of digits at a time.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// ReportAmountText written backwards from `end`; returns where it starts. A
+// report prints nine amounts a line, so no string is made for them.
+char* AmountChars(Currency amount, char* end) {
+  // The one amount without a positive counterpart has no size either: it
+  // throws, as its negation does.
+  const std::int64_t raw = amount.Raw();
+  if (raw == INT64_MIN) static_cast<void>(-amount);
+  const auto size = static_cast<std::uint64_t>(raw < 0 ? -raw : raw);
+  char* p = end;
+  if (size > static_cast<std::uint64_t>(kLargestAmount.Raw())) {
+    p -= 9;
+    std::memcpy(p, ">>>>>>>>>", 9);
+    return p;
   }
   // Two decimals of four, halves away from zero, as a numeric format rounds.
-  const std::int64_t cents = (size.Raw() + 50) / 100;
-  const bool negative = amount < Currency();
-  char* p = buf;
-  if (negative) *p++ = '(';
-  p = std::to_chars(p, buf + 28, cents / 100).ptr;
-  *p++ = '.';
-  *p++ = static_cast<char>('0' + cents % 100 / 10);
-  *p++ = static_cast<char>('0' + cents % 10);
-  if (negative) *p++ = ')';
-  return static_cast<std::size_t>(p - buf);
+  const std::uint64_t cents = (size + 50) / 100;
+  auto whole = static_cast<std::uint32_t>(cents / 100);
+  if (raw < 0) *--p = ')';
+  p -= 2;
+  std::memcpy(p, kDigitPairs + 2 * (cents % 100), 2);
+  *--p = '.';
+  while (whole >= 100) {
+    p -= 2;
+    std::memcpy(p, kDigitPairs + 2 * (whole % 100), 2);
+    whole /= 100;
+  }
+  if (whole >= 10) {
+    p -= 2;
+    std::memcpy(p, kDigitPairs + 2 * whole, 2);
+  } else {
+    *--p = static_cast<char>('0' + whole);
+  }
+  if (raw < 0) *--p = '(';
+  return p;
 }
 
 }  // namespace
 
 std::string ReportAmountText(Currency amount) {
   char buf[32];
-  return std::string(buf, AmountChars(amount, buf));
+  return std::string(AmountChars(amount, buf + sizeof buf), buf + sizeof buf);
 }
 
 ReportOutput::ReportOutput(Printer& printer, int printerFont, PrinterOffsetState offsets)
@@ -94,8 +121,8 @@ Status ReportOutput::BeginOutput(double size) {
   }
   lines_ = ScreenLines{};
   lines_.LineStarts.reserve(1001);
-  screenLine_.clear();
-  buffer_.clear();
+  buffer_.Clear();
+  lineStart_ = 0;
   written_ = 0;
   currentLine_ = 0;
   fd_ = io_->Open(screenPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -108,11 +135,12 @@ Status ReportOutput::BeginOutput(double size) {
 }
 
 void ReportOutput::MoveToColumn(std::size_t col) {
-  if (col > screenLine_.size()) {
-    screenLine_.append(col - screenLine_.size(), ' ');
+  const std::size_t length = buffer_.Size() - lineStart_;
+  if (col > length) {
+    buffer_.AppendBlanks(col - length);
   } else {
-    screenLine_.resize(col);
-    screenLine_ += ' ';
+    buffer_.CutTo(lineStart_ + col);
+    buffer_.AppendBlanks(1);
   }
 }
 
@@ -123,7 +151,11 @@ void ReportOutput::PrintAt(int x, std::string_view utf8) {
     return;
   }
   MoveToColumn(static_cast<std::size_t>(ColumnOf(x)));
-  AppendCp1252(screenLine_, utf8);
+  if (IsAscii(utf8)) {
+    buffer_.Append(utf8);
+  } else {
+    buffer_.Append(Utf8ToCp1252(utf8));
+  }
 }
 
 void ReportOutput::PrintCp1252At(int x, std::string_view cp1252) {
@@ -132,7 +164,7 @@ void ReportOutput::PrintCp1252At(int x, std::string_view cp1252) {
     return;
   }
   MoveToColumn(static_cast<std::size_t>(ColumnOf(x)));
-  screenLine_ += cp1252;
+  buffer_.Append(cp1252);
 }
 
 void ReportOutput::PrintAmount(int x, Currency amount) {
@@ -144,14 +176,22 @@ void ReportOutput::PrintAmount(int x, Currency amount) {
     Check(printer_->Print(s));
     return;
   }
-  char s[32];
-  const std::size_t length = AmountChars(amount, s);
-  const std::size_t at = screenLine_.size();
-  int pad = ColumnOf(x) - static_cast<int>(length) + 3 - static_cast<int>(at);
+  // The blanks before the amount go in front of it in the same buffer
+  // when they are few, so the line takes both in one append.
+  char buf[96];
+  char* const end = buf + sizeof buf;
+  char* text = AmountChars(amount, end);
+  const auto length = static_cast<int>(end - text);
+  int pad = ColumnOf(x) - length + 3 - static_cast<int>(buffer_.Size() - lineStart_);
   if (pad < 0) pad = 0;
   if (amount < Currency()) ++pad;  // the closing parenthesis keeps the points in one column
-  screenLine_.resize(at + static_cast<std::size_t>(pad) + length, ' ');
-  std::memcpy(screenLine_.data() + at + pad, s, length);
+  if (pad <= text - buf) {
+    text -= pad;
+    std::memset(text, ' ', static_cast<std::size_t>(pad));
+  } else {
+    buffer_.AppendBlanks(static_cast<std::size_t>(pad));
+  }
+  buffer_.Append(std::string_view(text, static_cast<std::size_t>(end - text)));
 }
 
 void ReportOutput::EndLine() {
@@ -160,11 +200,11 @@ void ReportOutput::EndLine() {
     return;
   }
   if (fd_ < 0) throw ReportError("The screen file is not open.");
-  lines_.LineStarts.push_back(written_ + static_cast<std::int64_t>(buffer_.size()) + 1);
+  lines_.LineStarts.push_back(written_ + static_cast<std::int64_t>(lineStart_) + 1);
   ++lines_.ScreenLineCount;
-  screenLine_ += kLineEnd;
-  Write(screenLine_);
-  screenLine_.clear();
+  buffer_.Append(kLineEnd);
+  lineStart_ = buffer_.Size();
+  if (lineStart_ >= kBufferSize) FlushBuffer();
 }
 
 void ReportOutput::GoToLine(int n) {
@@ -233,25 +273,23 @@ void ReportOutput::SetJobName(const std::string& name) {
   if (ToPrinter()) printer_->SetJobName(name);
 }
 
-void ReportOutput::Write(std::string_view bytes) {
-  buffer_ += bytes;
-  if (buffer_.size() >= kBufferSize) FlushBuffer();
-}
-
+// Writes the ended lines; the line being built stays.
 void ReportOutput::FlushBuffer() {
   std::size_t done = 0;
-  while (done < buffer_.size()) {
-    const ssize_t n = io_->PWrite(fd_, buffer_.data() + done, buffer_.size() - done, static_cast<off_t>(written_));
+  while (done < lineStart_) {
+    const ssize_t n = io_->PWrite(fd_, buffer_.Data() + done, lineStart_ - done, static_cast<off_t>(written_));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       const int error = errno;
-      buffer_.erase(0, done);
+      buffer_.DropFront(done);
+      lineStart_ -= done;
       throw ReportError("Cannot write " + screenPath_ + ": " + std::strerror(error));
     }
     done += static_cast<std::size_t>(n);
     written_ += n;
   }
-  buffer_.clear();
+  buffer_.DropFront(lineStart_);
+  lineStart_ = 0;
 }
 
 Status ReportOutput::CloseScreenFile() {

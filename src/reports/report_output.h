@@ -11,6 +11,7 @@
 #include "platform/printer.h"
 #include "platform/status.h"
 #include "reports/printer_offsets.h"
+#include "reports/screen_buffer.h"
 
 namespace kevo {
 
@@ -111,17 +112,16 @@ class ReportOutput {
   // its own). Screen: nothing.
   void SetJobName(const std::string& name);
 
-  // Screen file: writes what is still buffered and closes it. The line
-  // table stays.
+  // Screen file: writes the ended lines still buffered and closes it. The
+  // line table stays.
   Status CloseScreenFile();
   const ScreenLines& Lines() const { return lines_; }
   // The screen line being built, Windows-1252 bytes.
-  const std::string& ScreenLine() const { return screenLine_; }
+  std::string_view ScreenLine() const { return buffer_.View(lineStart_); }
   int CurrentLine() const { return currentLine_; }
 
  private:
   void Check(bool ok);
-  void Write(std::string_view bytes);
   // Screen: the line filled with blanks up to column col, or cut to it and
   // one blank added when it reaches that far already.
   void MoveToColumn(std::size_t col);
@@ -136,8 +136,11 @@ class ReportOutput {
   FileIo* io_ = nullptr;
   int fd_ = -1;
   std::int64_t written_ = 0;  // bytes handed to the file so far
-  std::string buffer_;
-  std::string screenLine_;
+  // Ended lines not yet handed to the file, then the line being built,
+  // which starts at lineStart_. Lines are built in place: a report writes
+  // megabytes, and each line is copied once, into the file.
+  ScreenBuffer buffer_;
+  std::size_t lineStart_ = 0;
   ScreenLines lines_;
   int currentLine_ = 0;
 };
