@@ -39,6 +39,9 @@ std::size_t Characters(const std::string& utf8) {
 
 namespace {
 
+constexpr char kBlanks[] = "                                ";
+static_assert(sizeof kBlanks == 33);
+
 // Two-digit groups, for writing numbers a pair of digits at a time.
 constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
@@ -176,22 +179,24 @@ void ReportOutput::PrintAmount(int x, Currency amount) {
     Check(printer_->Print(s));
     return;
   }
-  // The blanks before the amount go in front of it in the same buffer
-  // when they are few, so the line takes both in one append.
-  char buf[96];
-  char* const end = buf + sizeof buf;
-  char* text = AmountChars(amount, end);
+  // Written with fixed-size copies, which the buffer's slack allows: an
+  // amount is at most 13 characters, and the blanks before it are mostly
+  // fewer than 32.
+  char buf[48];
+  char* const end = buf + 32;
+  const char* text = AmountChars(amount, end);
   const auto length = static_cast<int>(end - text);
   int pad = ColumnOf(x) - length + 3 - static_cast<int>(buffer_.Size() - lineStart_);
   if (pad < 0) pad = 0;
   if (amount < Currency()) ++pad;  // the closing parenthesis keeps the points in one column
-  if (pad <= text - buf) {
-    text -= pad;
-    std::memset(text, ' ', static_cast<std::size_t>(pad));
+  static_assert(ScreenBuffer::kSlack >= 32);
+  char* at = buffer_.Extend(static_cast<std::size_t>(pad + length));
+  if (pad <= 32) {
+    std::memcpy(at, kBlanks, 32);
   } else {
-    buffer_.AppendBlanks(static_cast<std::size_t>(pad));
+    std::memset(at, ' ', static_cast<std::size_t>(pad));
   }
-  buffer_.Append(std::string_view(text, static_cast<std::size_t>(end - text)));
+  std::memcpy(at + pad, text, 16);
 }
 
 void ReportOutput::EndLine() {

@@ -1,11 +1,13 @@
 #include "reports/report_totals.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace kevo {
 
 namespace {
 constexpr int kBlock = 1024;  // records read at once
+constexpr std::size_t kAmountOffset = FieldOffset<PaycheckRecord>("Amount");
 }  // namespace
 
 bool ReadChecks(const ReportData& data, int first, int last, ReportTotals& totals, const ReadProgress& progress) {
@@ -26,15 +28,19 @@ bool ReadChecks(const ReportData& data, int first, int last, ReportTotals& total
         shown = percent;
         if (progress && progress(percent)) return false;
       }
-      const PaycheckRecord check = Decode<PaycheckRecord>(std::span<const std::uint8_t, PaycheckRecord::kSize>(
-          bytes.data() + static_cast<std::size_t>(j) * PaycheckRecord::kSize, PaycheckRecord::kSize));
-      const int e = data.FirstEmployeeWithSsn(check.SSN);
+      // The index holds the record's number; of the record only the
+      // amounts are needed, taken straight from its bytes.
+      const int e = data.FirstEmployeeWithSsn(data.Index(k).SSN);
       if (e == 0) continue;
+      const std::uint8_t* amounts = bytes.data() + static_cast<std::size_t>(j) * PaycheckRecord::kSize + kAmountOffset;
       const bool inQuarter = data.QuarterOf(k) == quarter;
       for (std::size_t i = 0; i < 9; ++i) {
-        totals.YtdByEmployee[static_cast<std::size_t>(e)][i] += check.Amount[i];
-        if (k >= first) totals.PeriodByEmployee[static_cast<std::size_t>(e)][i] += check.Amount[i];
-        if (inQuarter) totals.QtdByEmployee[static_cast<std::size_t>(e)][i] += check.Amount[i];
+        std::int64_t raw;
+        std::memcpy(&raw, amounts + i * sizeof raw, sizeof raw);
+        const Currency amount = Currency::FromRaw(raw);
+        totals.YtdByEmployee[static_cast<std::size_t>(e)][i] += amount;
+        if (k >= first) totals.PeriodByEmployee[static_cast<std::size_t>(e)][i] += amount;
+        if (inQuarter) totals.QtdByEmployee[static_cast<std::size_t>(e)][i] += amount;
       }
     }
   }
