@@ -23,7 +23,7 @@ struct FieldWriter {
     if constexpr (std::is_same_v<T, float>) {
       out.Float(v);
     } else if constexpr (std::is_same_v<T, Currency>) {
-      out.String(v.ToString4());
+      out.Money(v);
     } else if constexpr (std::is_arithmetic_v<T>) {
       out.Int(v);
     } else {
@@ -57,10 +57,10 @@ void WholeRecord(JsonStream& out, const Record& record) {
 
 }  // namespace
 
-void JsonStream::Indent() { buffer_.append(open_.size(), ' '); }
+void JsonStream::Indent() { buffer_.AppendBlanks(open_.size()); }
 
 void JsonStream::Open(char bracket) {
-  buffer_ += bracket;
+  buffer_.Append(bracket);
   open_.push_back({bracket == '{' ? '}' : ']', true});
 }
 
@@ -68,16 +68,16 @@ void JsonStream::Close() {
   const Level level = open_.back();
   open_.pop_back();
   if (!level.empty) {
-    buffer_ += '\n';
+    buffer_.Append('\n');
     Indent();
   }
-  buffer_ += level.close;
+  buffer_.Append(level.close);
   FlushIfFull();
 }
 
 void JsonStream::Element() {
   Level& level = open_.back();
-  buffer_ += level.empty ? "\n" : ",\n";
+  Put(level.empty ? "\n" : ",\n");
   level.empty = false;
   Indent();
 }
@@ -85,12 +85,12 @@ void JsonStream::Element() {
 void JsonStream::Key(std::string_view name) {
   Element();
   String(name);
-  buffer_ += ": ";
+  Put(": ");
 }
 
 void JsonStream::Int(std::int64_t value) {
   char buf[24];
-  buffer_.append(buf, std::to_chars(buf, buf + sizeof buf, value).ptr);
+  Put(std::string_view(buf, static_cast<std::size_t>(std::to_chars(buf, buf + sizeof buf, value).ptr - buf)));
 }
 
 // The text nlohmann writes for the value FloatJson gives: the shortest text
@@ -106,22 +106,37 @@ void JsonStream::Float(float value) {
     Put("-0.0");
     return;
   }
+  // Whole numbers below 100000 are shortest written as they are (from
+  // there on the exponent form can be shorter): most hours and counts.
+  if (std::fabs(value) < 100000.0f && value == std::trunc(value)) {
+    Int(static_cast<std::int64_t>(value));
+    return;
+  }
   char buf[32];
   char* end = std::to_chars(buf, buf + sizeof buf, value).ptr;
   if (std::none_of(buf, end, [](char c) { return c == '.' || c == 'e'; })) {
-    buffer_.append(buf, end);
+    Put(std::string_view(buf, static_cast<std::size_t>(end - buf)));
     return;
   }
   double nearest = 0;
   std::from_chars(buf, end, nearest);
   char text[64];
-  buffer_.append(text, nlohmann::detail::to_chars(text, text + sizeof text, nearest));
+  const char* stop = nlohmann::detail::to_chars(text, text + sizeof text, nearest);
+  Put(std::string_view(text, static_cast<std::size_t>(stop - text)));
 }
 
 // Escaped as nlohmann escapes with ensure_ascii off: quote, backslash and
 // control characters; every other byte (UTF-8 included) as it is.
 void JsonStream::String(std::string_view utf8) {
-  buffer_ += '"';
+  buffer_.Append('"');
+  const bool plain = std::none_of(utf8.begin(), utf8.end(), [](char c) {
+    return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+  });
+  if (plain) {
+    buffer_.Append(utf8);
+    buffer_.Append('"');
+    return;
+  }
   for (char c : utf8) {
     switch (c) {
       case '"': Put("\\\""); break;
@@ -135,13 +150,21 @@ void JsonStream::String(std::string_view utf8) {
         if (static_cast<unsigned char>(c) < 0x20) {
           static constexpr char kHex[] = "0123456789abcdef";
           const char escaped[] = {'\\', 'u', '0', '0', kHex[(c >> 4) & 0xF], kHex[c & 0xF]};
-          buffer_.append(escaped, sizeof escaped);
+          Put(std::string_view(escaped, sizeof escaped));
         } else {
-          buffer_ += c;
+          buffer_.Append(c);
         }
     }
   }
-  buffer_ += '"';
+  buffer_.Append('"');
+}
+
+void JsonStream::Money(Currency amount) {
+  char buf[Currency::kMaxText4 + 2];
+  buf[0] = '"';
+  char* end = amount.ToChars4(buf + 1);
+  *end++ = '"';
+  Put(std::string_view(buf, static_cast<std::size_t>(end - buf)));
 }
 
 void JsonStream::Record(const EmployeeRecord& record) { WholeRecord(*this, record); }
@@ -153,14 +176,14 @@ void JsonStream::Fields(const PaycheckRecord& record) {
 }
 
 void JsonStream::FlushIfFull() {
-  if (buffer_.size() < kFlushAt) return;
-  if (!failed_) failed_ = !WriteOutput(buffer_, what_);
-  buffer_.clear();
+  if (buffer_.Size() < kFlushAt) return;
+  if (!failed_) failed_ = !WriteOutput(buffer_.View(0), what_);
+  buffer_.Clear();
 }
 
 bool JsonStream::Finish() {
-  if (!failed_) failed_ = !WriteOutput(buffer_, what_);
-  buffer_.clear();
+  if (!failed_) failed_ = !WriteOutput(buffer_.View(0), what_);
+  buffer_.Clear();
   return !failed_;
 }
 

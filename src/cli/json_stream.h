@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/records.h"
+#include "reports/text_buffer.h"
 
 namespace kevo::cli {
 
@@ -28,6 +29,8 @@ class JsonStream {
   void Int(std::int64_t value);
   void Float(float value);
   void String(std::string_view utf8);
+  // Currency as text with four decimals.
+  void Money(Currency amount);
   void Record(const EmployeeRecord& record);
   void Record(const ConfigRecord& record);
   // The fields of a paycheck record as members of the open object.
@@ -40,12 +43,12 @@ class JsonStream {
   bool Finish();
 
  private:
-  void Put(std::string_view text) { buffer_ += text; }
+  void Put(std::string_view text) { buffer_.Append(text); }
   void Indent();
   void FlushIfFull();
 
   std::string what_;
-  std::string buffer_;
+  TextBuffer buffer_;
   struct Level {
     char close;
     bool empty;

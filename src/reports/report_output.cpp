@@ -189,7 +189,7 @@ void ReportOutput::PrintAmount(int x, Currency amount) {
   int pad = ColumnOf(x) - length + 3 - static_cast<int>(buffer_.Size() - lineStart_);
   if (pad < 0) pad = 0;
   if (amount < Currency()) ++pad;  // the closing parenthesis keeps the points in one column
-  static_assert(ScreenBuffer::kSlack >= 32);
+  static_assert(TextBuffer::kSlack >= 32);
   char* at = buffer_.Extend(static_cast<std::size_t>(pad + length));
   if (pad <= 32) {
     std::memcpy(at, kBlanks, 32);
@@ -205,7 +205,7 @@ void ReportOutput::EndLine() {
     return;
   }
   if (fd_ < 0) throw ReportError("The screen file is not open.");
-  lines_.LineStarts.push_back(written_ + static_cast<std::int64_t>(lineStart_) + 1);
+  if (keepLineTable_) lines_.LineStarts.push_back(written_ + static_cast<std::int64_t>(lineStart_) + 1);
   ++lines_.ScreenLineCount;
   buffer_.Append(kLineEnd);
   lineStart_ = buffer_.Size();

@@ -11,7 +11,7 @@
 #include "platform/printer.h"
 #include "platform/status.h"
 #include "reports/printer_offsets.h"
-#include "reports/screen_buffer.h"
+#include "reports/text_buffer.h"
 
 namespace kevo {
 
@@ -116,6 +116,10 @@ class ReportOutput {
   // line table stays.
   Status CloseScreenFile();
   const ScreenLines& Lines() const { return lines_; }
+  // Output that no viewer reads (kevo-cli report) keeps no line table, so
+  // its memory does not grow with the report's length; the line count
+  // stays.
+  void KeepNoLineTable() { keepLineTable_ = false; }
   // The screen line being built, Windows-1252 bytes.
   std::string_view ScreenLine() const { return buffer_.View(lineStart_); }
   int CurrentLine() const { return currentLine_; }
@@ -139,9 +143,10 @@ class ReportOutput {
   // Ended lines not yet handed to the file, then the line being built,
   // which starts at lineStart_. Lines are built in place: a report writes
   // megabytes, and each line is copied once, into the file.
-  ScreenBuffer buffer_;
+  TextBuffer buffer_;
   std::size_t lineStart_ = 0;
   ScreenLines lines_;
+  bool keepLineTable_ = true;
   int currentLine_ = 0;
 };
 

@@ -145,8 +145,8 @@ TEST(Dump, StreamedTextIsTheLayoutOfTheSameTree) {
     const std::int32_t date = 35000 + i;  // no free slot: every record is counted
     std::memcpy(rec.data() + FieldOffset<PaycheckRecord>("CheckDate"), &date, sizeof date);
     // Floats that look like integers, and small ones, besides random bits.
-    const float kinds[] = {80.0f, 0.1f, -0.0f, 1e10f, 12.345f, 3.0e-7f};
-    std::memcpy(rec.data() + FieldOffset<PaycheckRecord>("TotalHours"), &kinds[i % 6], sizeof(float));
+    const float kinds[] = {80.0f, 0.1f, -0.0f, 1e10f, 12.345f, 3.0e-7f, 99999.0f, 100000.0f, -12.0f, 10000.0f};
+    std::memcpy(rec.data() + FieldOffset<PaycheckRecord>("TotalHours"), &kinds[i % 10], sizeof(float));
     paychecks.insert(paychecks.end(), rec.begin(), rec.end());
   }
   test::WriteBytes(dir.File("KEVO.EMP"), employees);

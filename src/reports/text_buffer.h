@@ -7,10 +7,10 @@
 
 namespace kevo {
 
-// The bytes of the screen file not yet written. A year's report appends a
-// few bytes at a time, millions of times, so appending is a pointer bump
-// into room made ahead; only growing goes through the vector.
-class ScreenBuffer {
+// Text on its way to a file: the screen file, a dump. A year's output is
+// appended a few bytes at a time, millions of times, so appending is a
+// pointer bump into room made ahead; only growing goes through the vector.
+class TextBuffer {
  public:
   // Slack past the end that a writer of a short piece may overrun.
   static constexpr std::size_t kSlack = 32;
@@ -29,6 +29,7 @@ class ScreenBuffer {
   }
   void Append(std::string_view text) { std::memcpy(Extend(text.size()), text.data(), text.size()); }
   void AppendBlanks(std::size_t n) { std::memset(Extend(n), ' ', n); }
+  void Append(char c) { *Extend(1) = c; }
   // Cuts the buffer back to its first n bytes.
   void CutTo(std::size_t n) { size_ = n < size_ ? n : size_; }
   // Drops the first n bytes.
