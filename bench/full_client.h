@@ -189,21 +189,26 @@ class Ratios {
   std::map<std::string, Row> rows_;
 };
 
-// The fastest of each, as a loaded machine only ever adds time, and their
-// ratio; the medians' ratio is shown beside it.
-inline double Fastest(std::vector<double> v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
+// The ratio of each run to the baseline run beside it, and the median of
+// those ratios: a loaded machine slows both of a pair alike, and the median
+// drops the pairs it slowed unevenly. The fastest run of each is shown too.
 inline double Median(std::vector<double> v) {
   if (v.empty()) return 0;
   std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
   return v[v.size() / 2];
 }
+inline double Fastest(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
 inline void Report(benchmark::State& state, const std::string& name, const std::vector<double>& op,
                    const std::vector<double>& base, double bound) {
-  const double ratio = Fastest(base) > 0 ? Fastest(op) / Fastest(base) : 0;
-  state.counters["op_ms"] = Fastest(op) * 1000;
-  state.counters["baseline_ms"] = Fastest(base) * 1000;
+  std::vector<double> pairs;
+  for (std::size_t i = 0; i < op.size() && i < base.size(); ++i)
+    if (base[i] > 0) pairs.push_back(op[i] / base[i]);
+  const double ratio = Median(pairs);
+  state.counters["op_ms"] = Median(op) * 1000;
+  state.counters["baseline_ms"] = Median(base) * 1000;
+  state.counters["fastest_op_ms"] = Fastest(op) * 1000;
+  state.counters["fastest_baseline_ms"] = Fastest(base) * 1000;
   state.counters["ratio"] = ratio;
-  state.counters["median_ratio"] = Median(base) > 0 ? Median(op) / Median(base) : 0;
   Ratios::Get().Set(name, ratio, bound);
 }
 

@@ -1,0 +1,136 @@
+// kevo-cli dump and kevo-cli report (all six reports of the year) on a half
+// and a full client, each run as its own process with its output to a file,
+// against cat of a file as large as that output, run the same way, turn
+// about. Prints the time ratios (bound 3) and the ratio of the full
+// client's peak memory to the half client's (bound 1.1: it must not grow
+// with the checks).
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "full_client.h"
+#include "money/day_number.h"
+
+namespace kevo {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr double kTimeBound = 3.0;
+constexpr double kMemoryBound = 1.1;
+
+struct Run {
+  double seconds = 0;
+  long peakKiB = 0;
+};
+
+// Runs argv with standard output to `out`, standard error thrown away.
+Run Spawn(const std::vector<std::string>& argv, const std::string& out) {
+  const auto start = Clock::now();
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int null = ::open("/dev/null", O_WRONLY);
+    ::dup2(fd, 1);
+    ::dup2(null, 2);
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    ::execv(args[0], args.data());
+    ::_exit(127);
+  }
+  int status = 0;
+  struct rusage usage {};
+  ::wait4(pid, &status, 0, &usage);
+  Run run;
+  run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  run.peakKiB = usage.ru_maxrss;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    std::fprintf(stderr, "%s failed\n", argv[0].c_str());
+    std::abort();
+  }
+  return run;
+}
+
+const bench::Client& ClientOf(int checks) {
+  static const bench::Client half(kMaxPaychecks / 2, "cli-half");
+  static const bench::Client full(kMaxPaychecks, "cli-full");
+  return checks == kMaxPaychecks ? full : half;
+}
+
+std::vector<std::string> Command(const std::string& what, const bench::Client& client, int checks) {
+  if (what == "dump") return {KEVO_CLI_PATH, "dump", client.files.dir};
+  const int lastDate = bench::CheckOf(checks - 1).CheckDate;
+  std::vector<std::string> argv = {KEVO_CLI_PATH, "report", client.files.dir, "--period", "year",
+                                   "--ending", FormatIsoDate(lastDate), "--include-ex"};
+  for (const char* r : {"check-listing", "ledger", "liability", "quarterly", "employees", "history"}) {
+    argv.push_back("--report");
+    argv.push_back(r);
+  }
+  return argv;
+}
+
+std::map<std::string, long>& PeakKiB() {
+  static std::map<std::string, long> peaks;
+  return peaks;
+}
+
+void RunCommand(benchmark::State& state, const std::string& what) {
+  const int checks = static_cast<int>(state.range(0));
+  const bench::Client& client = ClientOf(checks);
+  const std::string out = client.files.Path("out.txt");
+  const std::string same = client.files.Path("same-size.txt");
+  const std::string catOut = client.files.Path("cat-out.txt");
+  const auto argv = Command(what, client, checks);
+  Spawn(argv, out);  // warm-up, and the output whose size cat copies
+  std::filesystem::copy_file(out, same, std::filesystem::copy_options::overwrite_existing);
+  std::vector<double> ops, bases;
+  long peak = 0;
+  for (auto _ : state) {
+    const Run op = Spawn(argv, out);
+    const Run base = Spawn({"/bin/cat", same}, catOut);
+    ops.push_back(op.seconds);
+    bases.push_back(base.seconds);
+    peak = std::max(peak, op.peakKiB);
+    state.SetIterationTime(op.seconds);
+  }
+  state.counters["output_MiB"] = static_cast<double>(std::filesystem::file_size(out)) / (1 << 20);
+  state.counters["peak_KiB"] = static_cast<double>(peak);
+  PeakKiB()[what + "/" + std::to_string(checks)] = peak;
+  if (checks == kMaxPaychecks) bench::Report(state, "kevo-cli " + what + " (full client) / cat of as many bytes", ops, bases, kTimeBound);
+}
+
+void BM_Dump(benchmark::State& s) { RunCommand(s, "dump"); }
+void BM_Report(benchmark::State& s) { RunCommand(s, "report"); }
+
+BENCHMARK(BM_Dump)->Arg(kMaxPaychecks / 2)->Arg(kMaxPaychecks)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_Report)->Arg(kMaxPaychecks / 2)->Arg(kMaxPaychecks)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+}  // namespace kevo
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  for (const char* what : {"dump", "report"}) {
+    const auto& peaks = kevo::PeakKiB();
+    const auto half = peaks.find(std::string(what) + "/" + std::to_string(kevo::kMaxPaychecks / 2));
+    const auto full = peaks.find(std::string(what) + "/" + std::to_string(kevo::kMaxPaychecks));
+    if (half == peaks.end() || full == peaks.end()) continue;
+    std::printf("peak memory kevo-cli %s: half client %ld KiB, full client %ld KiB\n", what, half->second,
+                full->second);
+    kevo::bench::Ratios::Get().Set(std::string("kevo-cli ") + what + " peak memory full / half client",
+                                   static_cast<double>(full->second) / static_cast<double>(half->second),
+                                   kevo::kMemoryBound);
+  }
+  return kevo::bench::Ratios::Get().Print();
+}
