@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "data/journal.h"
+#include "data/record_change.h"
 #include "data/payroll_data.h"
 
 namespace kevo {
@@ -72,7 +73,8 @@ Status WritePaycheck(PayrollData& data, int k, const PaycheckRecord& record) {
   std::vector<std::uint8_t> before;
   if (Status s = ReadRecords(data, k, k, before); !s.ok()) return s;
   const auto after = Encode(record);
-  if (Status s = ChangeInPlace(data.PaycheckFile, data.files.Journal(), OffsetOf(k), before, after, *data.io);
+  if (Status s = ChangeRecords(data.PaycheckFile, data.files.Journal(), OffsetOf(k), before, after, *data.io,
+                                 data.RewriteShare);
       !s.ok()) {
     return s;
   }
@@ -126,8 +128,8 @@ Status StorePaycheck(PayrollData& data, std::int32_t ssn, PaycheckRecord& record
 
   const bool pastEnd = first == last && data.PaycheckFile.Length() <= OffsetOf(pos);
   Status written = pastEnd ? AppendRecord(data.PaycheckFile, OffsetOf(pos), after)
-                           : ChangeInPlace(data.PaycheckFile, data.files.Journal(), OffsetOf(first), before, after,
-                                           *data.io);
+                           : ChangeRecords(data.PaycheckFile, data.files.Journal(), OffsetOf(first), before, after,
+                                           *data.io, data.RewriteShare);
   if (!written.ok()) return written;
 
   if (adding) data.PaycheckIndex.Append({});
@@ -154,7 +156,8 @@ Status DeletePaycheck(PayrollData& data, int& position) {
   const std::int32_t freeSlot = PaycheckRecord::kFreeSlot;
   std::memcpy(after.data() + moved + kDateOffset, &freeSlot, sizeof freeSlot);
   if (Status s =
-          ChangeInPlace(data.PaycheckFile, data.files.Journal(), OffsetOf(position), before, after, *data.io);
+          ChangeRecords(data.PaycheckFile, data.files.Journal(), OffsetOf(position), before, after, *data.io,
+                        data.RewriteShare);
       !s.ok()) {
     return s;
   }

@@ -36,6 +36,10 @@ struct PayrollData {
   // user (a file ending in part of a record, a short configuration).
   std::vector<std::string> LoadWarnings;
   FileIo* io = &FileIo::System();
+  // Changes of the paycheck file longer than this share of it are written
+  // as a new file beside it, shorter ones through the journal
+  // (record_change.h); tests set it to reach one way only.
+  double RewriteShare = 0.5;
 
   int EmployeeCount() const { return EmployeeTable.Count(); }
   int PaycheckCount() const { return PaycheckIndex.Count(); }

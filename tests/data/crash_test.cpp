@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "data/payroll_data.h"
+#include "data/record_change.h"
 #include "fault_data_dir.h"
 
 namespace kevo {
@@ -217,9 +218,15 @@ void Report(int fd) {
   if (::write(fd, &mark, 1) != 1) ::_exit(4);
 }
 
-void ChildWork(const DataFiles& files, const Scenario& s, int fd) {
+// The ways a change reaches the file, taken in turn by the trials: through
+// the journal, as a new file beside the old one, and as the program chooses
+// by the change's length.
+constexpr double kPolicies[] = {kRewriteShare, kRewriteNever, kRewriteAlways};
+
+void ChildWork(const DataFiles& files, const Scenario& s, double rewriteShare, int fd) {
   PayrollData data;
   data.files = files;
+  data.RewriteShare = rewriteShare;
   if (!LoadData(data).ok()) ::_exit(2);
   std::array<std::int32_t, kEmployees + 1> ssn{};
   for (int e = 1; e <= kEmployees; ++e) ssn[static_cast<std::size_t>(e)] = data.EmployeeTable(e).SSN;
@@ -259,14 +266,14 @@ void Prepare(const DataFiles& files, const Scenario& s) {
 
 TEST(CrashTest, AKilledChangeLeavesTheFileBeforeOrAfterIt) {
   const std::string parent = CrashDirParent();
-  {
+  for (double policy : kPolicies) {
     // Uninterrupted, the core and the model agree on every byte.
     DataDir dir(parent);
     const Scenario s = MakeScenario(1000u);
     Prepare(dir.Files(), s);
     KillPlan never;
     never.kill = false;
-    const ChildRun run = RunChild([&](int fd) { ChildWork(dir.Files(), s, fd); }, never);
+    const ChildRun run = RunChild([&](int fd) { ChildWork(dir.Files(), s, policy, fd); }, never);
     ASSERT_TRUE(run.finished);
     ASSERT_EQ(run.reported, kOperations);
     EXPECT_EQ(DataDir::Read(dir.Files().Paychecks()), s.states.back());
@@ -287,7 +294,8 @@ TEST(CrashTest, AKilledChangeLeavesTheFileBeforeOrAfterIt) {
     plan.afterSteps = static_cast<int>(rng() % kOperations);
     plan.fraction = static_cast<double>(rng() % 1000) / 1000.0 * 1.5;
     plan.pace = std::chrono::microseconds(100);
-    const ChildRun run = RunChild([&](int fd) { ChildWork(files, s, fd); }, plan);
+    const double policy = kPolicies[trial % 3];
+    const ChildRun run = RunChild([&](int fd) { ChildWork(files, s, policy, fd); }, plan);
     ASSERT_TRUE(run.ready) << "the child did not load the data";
     const int done = run.reported;
     if (run.finished) {
@@ -309,6 +317,7 @@ TEST(CrashTest, AKilledChangeLeavesTheFileBeforeOrAfterIt) {
     const Status loaded = LoadData(data);
     ASSERT_TRUE(loaded.ok()) << loaded.message();
     EXPECT_FALSE(DataDir::Exists(files.Journal()));
+    EXPECT_FALSE(DataDir::Exists(RewritePathOf(files.Paychecks())));
     Bytes file = DataDir::Read(files.Paychecks());
     // An append cut short leaves less than a record, which no count includes.
     file.resize(file.size() - file.size() % PaycheckRecord::kSize);

@@ -13,6 +13,7 @@
 
 #include "data/journal.h"
 #include "data/payroll_data.h"
+#include "data/record_change.h"
 #include "fault_data_dir.h"
 #include "fault_file_io.h"
 
@@ -114,8 +115,19 @@ const std::vector<Operation> kOperations = {
 const FileCall kKinds[] = {FileCall::kStat,   FileCall::kOpen,   FileCall::kWrite,   FileCall::kFlush,
                            FileCall::kRename, FileCall::kRemove, FileCall::kTruncate};
 
+// Both ways of changing the paycheck file: through the journal, written
+// beside the old one, and as the program chooses by the change's length.
+struct Policy {
+  const char* name;
+  double rewriteShare;
+};
+const Policy kPolicies[] = {
+    {"journal only", kRewriteNever}, {"beside only", kRewriteAlways}, {"by length", kRewriteShare}};
+
 TEST(FaultInjection, EveryFailingCallKeepsTheOldDataAndIsReported) {
+  for (const Policy& policy : kPolicies)
   for (const Operation& op : kOperations) {
+    SCOPED_TRACE(policy.name);
     int looksFailed = 0;
     int writesFailed = 0;
     int flushesFailed = 0;
@@ -130,6 +142,7 @@ TEST(FaultInjection, EveryFailingCallKeepsTheOldDataAndIsReported) {
         PayrollData data;
         data.files = dir.Files();
         data.io = &io;
+        data.RewriteShare = policy.rewriteShare;
         ASSERT_TRUE(LoadData(data).ok());
 
         io.FailNth(kind, n);
@@ -265,6 +278,7 @@ TEST(FaultInjection, AChangeAfterAFailedRollbackStartsFromTheOldBytes) {
   PayrollData data;
   data.files = dir.Files();
   data.io = &io;
+  data.RewriteShare = kRewriteNever;
   ASSERT_TRUE(LoadData(data).ok());
 
   io.armed = true;
@@ -342,6 +356,7 @@ TEST(FaultInjection, AFailedRollbackAfterTheJournalWasRemovedIsFinishedByTheNext
   PayrollData data;
   data.files = dir.Files();
   data.io = &io;
+  data.RewriteShare = kRewriteNever;
   ASSERT_TRUE(LoadData(data).ok());
   int position = 2;
   EXPECT_FALSE(DeletePaycheck(data, position).ok());
@@ -355,6 +370,80 @@ TEST(FaultInjection, AFailedRollbackAfterTheJournalWasRemovedIsFinishedByTheNext
   EXPECT_TRUE(Take(dir.Files()) == old);
   EXPECT_EQ(reloaded.PaycheckCount(), 6);
   EXPECT_EQ(Listing(dir.Files()), kClientFiles);
+}
+
+// A change written beside: the new file is renamed over the old one, but
+// the directory flush that makes the rename last fails, and the new file's
+// writes fail from then on, so the old bytes cannot be put back into it.
+class LostRename : public FileIo {
+ public:
+  bool armed = true;
+  int Open(const char* path, int flags, mode_t mode) override {
+    const int fd = FileIo::Open(path, flags, mode);
+    if (std::string_view(path).ends_with(".PRC.new")) freshFd_ = fd;
+    if (flags & O_DIRECTORY) directories_.push_back(fd);
+    return fd;
+  }
+  int Rename(const char* from, const char* to) override {
+    const int result = FileIo::Rename(from, to);
+    if (armed && result == 0 && std::string_view(from).ends_with(".PRC.new")) renamed_ = true;
+    return result;
+  }
+  int FSync(int fd) override {
+    if (armed && renamed_ && !broken_ && std::find(directories_.begin(), directories_.end(), fd) != directories_.end()) {
+      broken_ = true;
+      errno = EIO;
+      return -1;
+    }
+    return FileIo::FSync(fd);
+  }
+  ssize_t PWrite(int fd, const void* buf, std::size_t n, off_t offset) override {
+    if (armed && broken_ && fd == freshFd_) {
+      errno = EIO;
+      return -1;
+    }
+    return FileIo::PWrite(fd, buf, n, offset);
+  }
+
+ private:
+  int freshFd_ = -1;
+  std::vector<int> directories_;
+  bool renamed_ = false;
+  bool broken_ = false;
+};
+
+// The caller is told the change failed while the new file stands under the
+// name; a journal of the old bytes is left for the next load, which puts
+// them back.
+TEST(FaultInjection, AFailedPutBackAfterARenameIsFinishedByTheNextLoad) {
+  for (const Operation& op : kOperations) {
+    if (std::string_view(op.name).starts_with("Save")) continue;  // not the paycheck file
+    SCOPED_TRACE(op.name);
+    DataDir dir;
+    MakeClient(dir.Files());
+    const Snapshot old = Take(dir.Files());
+    LostRename io;
+    PayrollData data;
+    data.files = dir.Files();
+    data.io = &io;
+    data.RewriteShare = kRewriteAlways;
+    ASSERT_TRUE(LoadData(data).ok());
+    const Status status = op.run(data);
+    io.armed = false;
+    if (status.ok()) {
+      // Only an append past the end is never written beside.
+      EXPECT_STREQ(op.name, "StorePaycheck new, after all others");
+      continue;
+    }
+    EXPECT_TRUE(DataDir::Exists(dir.Files().Journal()));
+    EXPECT_TRUE(data.PaycheckFile.Close().ok());
+    PayrollData reloaded;
+    reloaded.files = dir.Files();
+    ASSERT_TRUE(LoadData(reloaded).ok());
+    EXPECT_TRUE(Take(dir.Files()) == old);
+    EXPECT_EQ(reloaded.PaycheckCount(), 6);
+    EXPECT_EQ(Listing(dir.Files()), kClientFiles);
+  }
 }
 
 }  // namespace
