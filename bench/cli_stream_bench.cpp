@@ -6,58 +6,20 @@
 // with the checks).
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "full_client.h"
+#include "process_run.h"
 #include "money/day_number.h"
 
 namespace kevo {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr double kTimeBound = 3.0;
 constexpr double kMemoryBound = 1.1;
-
-struct Run {
-  double seconds = 0;
-  long peakKiB = 0;
-};
-
-// Runs argv with standard output to `out`, standard error thrown away.
-Run Spawn(const std::vector<std::string>& argv, const std::string& out) {
-  const auto start = Clock::now();
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int null = ::open("/dev/null", O_WRONLY);
-    ::dup2(fd, 1);
-    ::dup2(null, 2);
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    ::execv(args[0], args.data());
-    ::_exit(127);
-  }
-  int status = 0;
-  struct rusage usage {};
-  ::wait4(pid, &status, 0, &usage);
-  Run run;
-  run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  run.peakKiB = usage.ru_maxrss;
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    std::fprintf(stderr, "%s failed\n", argv[0].c_str());
-    std::abort();
-  }
-  return run;
-}
 
 const bench::Client& ClientOf(int checks) {
   static const bench::Client half(kMaxPaychecks / 2, "cli-half");
@@ -89,13 +51,13 @@ void RunCommand(benchmark::State& state, const std::string& what) {
   const std::string same = client.files.Path("same-size.txt");
   const std::string catOut = client.files.Path("cat-out.txt");
   const auto argv = Command(what, client, checks);
-  Spawn(argv, out);  // warm-up, and the output whose size cat copies
+  bench::RunProcess(argv, out);  // warm-up, and the output whose size cat copies
   std::filesystem::copy_file(out, same, std::filesystem::copy_options::overwrite_existing);
   std::vector<double> ops, bases;
   long peak = 0;
   for (auto _ : state) {
-    const Run op = Spawn(argv, out);
-    const Run base = Spawn({"/bin/cat", same}, catOut);
+    const bench::ProcessRun op = bench::RunProcess(argv, out);
+    const bench::ProcessRun base = bench::RunProcess({"/bin/cat", same}, catOut);
     ops.push_back(op.seconds);
     bases.push_back(base.seconds);
     peak = std::max(peak, op.peakKiB);
