@@ -171,10 +171,15 @@ class Ratios {
     static Ratios ratios;
     return ratios;
   }
+  // A bound of 0 or less: no bound, the figure is shown for comparison.
   void Set(const std::string& name, double ratio, double bound) { rows_[name] = {ratio, bound}; }
   int Print() const {
     bool within = true;
     for (const auto& [name, row] : rows_) {
+      if (row.bound <= 0) {  // shown for comparison only
+        std::printf("ratio %-58s %7.2f\n", name.c_str(), row.ratio);
+        continue;
+      }
       std::printf("ratio %-58s %7.2f (bound %.1f)%s\n", name.c_str(), row.ratio, row.bound,
                   row.ratio <= row.bound ? "" : "  OVER");
       within = within && row.ratio <= row.bound;
