@@ -38,7 +38,7 @@ Status ChangePaycheckSsn(PayrollData& data, std::int32_t oldSsn, std::int32_t ne
   }
   const std::int64_t offset = static_cast<std::int64_t>(first - 1) * static_cast<std::int64_t>(PaycheckRecord::kSize);
   if (Status s = ChangeRecords(data.PaycheckFile, data.files.Journal(), offset, before, after, *data.io,
-                               data.RewriteShare);
+                               data.Rewrite);
       !s.ok()) {
     return s;
   }

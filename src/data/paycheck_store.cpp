@@ -92,7 +92,7 @@ Status WritePaycheck(PayrollData& data, int k, const PaycheckRecord& record) {
   if (Status s = ReadRecords(data, k, k, before); !s.ok()) return s;
   const auto after = Encode(record);
   if (Status s = ChangeRecords(data.PaycheckFile, data.files.Journal(), OffsetOf(k), before, after, *data.io,
-                                 data.RewriteShare);
+                                 data.Rewrite);
       !s.ok()) {
     return s;
   }
@@ -149,7 +149,7 @@ Status StorePaycheck(PayrollData& data, std::int32_t ssn, PaycheckRecord& record
   const bool pastEnd = first == last && data.PaycheckFile.Length() <= OffsetOf(pos);
   Status written = pastEnd ? AppendRecord(data.PaycheckFile, OffsetOf(pos), after)
                            : ChangeRecords(data.PaycheckFile, data.files.Journal(), OffsetOf(first), before, after,
-                                           *data.io, data.RewriteShare);
+                                           *data.io, data.Rewrite);
   if (!written.ok()) return written;
 
   if (adding) data.PaycheckIndex.Append({});
@@ -177,7 +177,7 @@ Status DeletePaycheck(PayrollData& data, int& position) {
   std::memcpy(after.data() + moved + kDateOffset, &freeSlot, sizeof freeSlot);
   if (Status s =
           ChangeRecords(data.PaycheckFile, data.files.Journal(), OffsetOf(position), before, after, *data.io,
-                        data.RewriteShare);
+                        data.Rewrite);
       !s.ok()) {
     return s;
   }

@@ -79,10 +79,11 @@ Status RemoveStaleRewrite(const RecordFile& file, FileIo& io) {
 
 Status ChangeRecords(RecordFile& file, const std::string& journalPath, std::int64_t offset,
                      std::span<const std::uint8_t> before, std::span<const std::uint8_t> after, FileIo& io,
-                     double rewriteShare) {
+                     RewritePolicy policy) {
   const std::int64_t length = file.Length();
-  if (file.IsOpen() && offset >= 0 && before.size() == after.size() && length > 0 &&
-      static_cast<double>(after.size()) > rewriteShare * static_cast<double>(length)) {
+  const auto size = static_cast<std::int64_t>(after.size());
+  if (file.IsOpen() && offset >= 0 && before.size() == after.size() && length > 0 && size > policy.minBytes &&
+      static_cast<double>(size) > policy.share * static_cast<double>(length)) {
     return RewriteBeside(file, journalPath, offset, before, after, io);
   }
   return ChangeInPlace(file, journalPath, offset, before, after, io);

@@ -15,11 +15,17 @@ namespace kevo {
 // journalled change in place writes the range twice (the old bytes to the
 // journal, the new ones into the file); a new file written beside the old
 // one and renamed over it writes the whole file once. So a range longer than
-// this share of the file is written beside; a shorter one goes through the
-// journal. Tests set the ends to reach one way only.
-constexpr double kRewriteShare = 0.5;
-constexpr double kRewriteAlways = 0.0;
-constexpr double kRewriteNever = std::numeric_limits<double>::infinity();
+// `share` of the file, and than `minBytes`, is written beside; a shorter one
+// goes through the journal, which for a few records is cheaper than a new
+// file. Tests set the ends to reach one way only.
+struct RewritePolicy {
+  double share = 0.5;
+  std::int64_t minBytes = 64 * 1024;
+};
+constexpr RewritePolicy kRewriteBySize{};
+constexpr RewritePolicy kRewriteAlways{0.0, 0};
+constexpr RewritePolicy kRewriteNever{std::numeric_limits<double>::infinity(),
+                                      std::numeric_limits<std::int64_t>::max()};
 
 // Replaces the bytes at `offset` of `file` by `after` (`before` is what the
 // range holds now, as RecordFile reads it) so that a crash at any moment
@@ -29,7 +35,7 @@ constexpr double kRewriteNever = std::numeric_limits<double>::infinity();
 // throughout; written beside, it is afterwards the handle of the new file.
 Status ChangeRecords(RecordFile& file, const std::string& journalPath, std::int64_t offset,
                      std::span<const std::uint8_t> before, std::span<const std::uint8_t> after, FileIo& io,
-                     double rewriteShare = kRewriteShare);
+                     RewritePolicy policy = kRewriteBySize);
 
 // The name the new file is written under before it is renamed over `path`.
 std::string RewritePathOf(const std::string& path);

@@ -218,15 +218,15 @@ void Report(int fd) {
   if (::write(fd, &mark, 1) != 1) ::_exit(4);
 }
 
-// The ways a change reaches the file, taken in turn by the trials: through
-// the journal, as a new file beside the old one, and as the program chooses
-// by the change's length.
-constexpr double kPolicies[] = {kRewriteShare, kRewriteNever, kRewriteAlways};
+// The ways a change reaches the file, taken in turn by the trials: by the
+// share of the file it moves (this small file has no minimum), through the
+// journal only, and as a new file beside the old one only.
+constexpr RewritePolicy kPolicies[] = {{kRewriteBySize.share, 0}, kRewriteNever, kRewriteAlways};
 
-void ChildWork(const DataFiles& files, const Scenario& s, double rewriteShare, int fd) {
+void ChildWork(const DataFiles& files, const Scenario& s, RewritePolicy policy, int fd) {
   PayrollData data;
   data.files = files;
-  data.RewriteShare = rewriteShare;
+  data.Rewrite = policy;
   if (!LoadData(data).ok()) ::_exit(2);
   std::array<std::int32_t, kEmployees + 1> ssn{};
   for (int e = 1; e <= kEmployees; ++e) ssn[static_cast<std::size_t>(e)] = data.EmployeeTable(e).SSN;
@@ -266,7 +266,7 @@ void Prepare(const DataFiles& files, const Scenario& s) {
 
 TEST(CrashTest, AKilledChangeLeavesTheFileBeforeOrAfterIt) {
   const std::string parent = CrashDirParent();
-  for (double policy : kPolicies) {
+  for (RewritePolicy policy : kPolicies) {
     // Uninterrupted, the core and the model agree on every byte.
     DataDir dir(parent);
     const Scenario s = MakeScenario(1000u);
@@ -294,7 +294,7 @@ TEST(CrashTest, AKilledChangeLeavesTheFileBeforeOrAfterIt) {
     plan.afterSteps = static_cast<int>(rng() % kOperations);
     plan.fraction = static_cast<double>(rng() % 1000) / 1000.0 * 1.5;
     plan.pace = std::chrono::microseconds(100);
-    const double policy = kPolicies[trial % 3];
+    const RewritePolicy policy = kPolicies[trial % 3];
     const ChildRun run = RunChild([&](int fd) { ChildWork(files, s, policy, fd); }, plan);
     ASSERT_TRUE(run.ready) << "the child did not load the data";
     const int done = run.reported;

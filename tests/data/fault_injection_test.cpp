@@ -116,13 +116,15 @@ const FileCall kKinds[] = {FileCall::kStat,   FileCall::kOpen,   FileCall::kWrit
                            FileCall::kRename, FileCall::kRemove, FileCall::kTruncate};
 
 // Both ways of changing the paycheck file: through the journal, written
-// beside the old one, and as the program chooses by the change's length.
+// beside the old one, and chosen by the share of the file a change moves
+// (this small file has no minimum).
 struct Policy {
   const char* name;
-  double rewriteShare;
+  RewritePolicy rewrite;
 };
-const Policy kPolicies[] = {
-    {"journal only", kRewriteNever}, {"beside only", kRewriteAlways}, {"by length", kRewriteShare}};
+const Policy kPolicies[] = {{"journal only", kRewriteNever},
+                            {"beside only", kRewriteAlways},
+                            {"by share", {kRewriteBySize.share, 0}}};
 
 TEST(FaultInjection, EveryFailingCallKeepsTheOldDataAndIsReported) {
   for (const Policy& policy : kPolicies)
@@ -142,7 +144,7 @@ TEST(FaultInjection, EveryFailingCallKeepsTheOldDataAndIsReported) {
         PayrollData data;
         data.files = dir.Files();
         data.io = &io;
-        data.RewriteShare = policy.rewriteShare;
+        data.Rewrite = policy.rewrite;
         ASSERT_TRUE(LoadData(data).ok());
 
         io.FailNth(kind, n);
@@ -278,7 +280,6 @@ TEST(FaultInjection, AChangeAfterAFailedRollbackStartsFromTheOldBytes) {
   PayrollData data;
   data.files = dir.Files();
   data.io = &io;
-  data.RewriteShare = kRewriteNever;
   ASSERT_TRUE(LoadData(data).ok());
 
   io.armed = true;
@@ -356,7 +357,6 @@ TEST(FaultInjection, AFailedRollbackAfterTheJournalWasRemovedIsFinishedByTheNext
   PayrollData data;
   data.files = dir.Files();
   data.io = &io;
-  data.RewriteShare = kRewriteNever;
   ASSERT_TRUE(LoadData(data).ok());
   int position = 2;
   EXPECT_FALSE(DeletePaycheck(data, position).ok());
@@ -426,7 +426,7 @@ TEST(FaultInjection, AFailedPutBackAfterARenameIsFinishedByTheNextLoad) {
     PayrollData data;
     data.files = dir.Files();
     data.io = &io;
-    data.RewriteShare = kRewriteAlways;
+    data.Rewrite = kRewriteAlways;
     ASSERT_TRUE(LoadData(data).ok());
     const Status status = op.run(data);
     io.armed = false;

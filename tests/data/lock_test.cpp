@@ -41,7 +41,7 @@ TEST(PaycheckLock, HoldsAcrossAChangeWrittenBeside) {
   test::WriteRecords(dir.File("KEVO.PRC"), std::vector<PaycheckRecord>{test::Check(123456789, 35079, "1"),
                                                                        test::Check(123456789, 35093, "2")});
   PayrollData holder = DataIn(dir);
-  holder.RewriteShare = kRewriteAlways;
+  holder.Rewrite = kRewriteAlways;
   ASSERT_TRUE(LoadData(holder).ok());
   int position = 1;
   ASSERT_TRUE(DeletePaycheck(holder, position).ok());
@@ -72,7 +72,7 @@ TEST(PaycheckLock, ALockOnAFileReplacedMeanwhileDoesNotCount) {
   test::WriteRecords(dir.File("KEVO.PRC"), std::vector<PaycheckRecord>{test::Check(123456789, 35079, "1"),
                                                                        test::Check(123456789, 35093, "2")});
   PayrollData holder = DataIn(dir);
-  holder.RewriteShare = kRewriteAlways;
+  holder.Rewrite = kRewriteAlways;
   ASSERT_TRUE(LoadData(holder).ok());
   ChangeBeforeLock io;
   io.change = [&] {

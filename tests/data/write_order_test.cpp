@@ -144,7 +144,6 @@ const std::vector<Change>& MovingChanges() {
 TEST(WriteOrder, ChangesInPlaceMakeTheJournalDurableFirst) {
   for (const Change& c : MovingChanges()) {
     Client client;
-    client.data.RewriteShare = kRewriteNever;
     ASSERT_TRUE(c.run(client.data).ok()) << c.name;
     const RecordingIo& io = client.io;
     SCOPED_TRACE(std::string(c.name) + ": " + io.Trace());
@@ -174,7 +173,7 @@ TEST(WriteOrder, ChangesInPlaceMakeTheJournalDurableFirst) {
 TEST(WriteOrder, ChangesWrittenBesideAreFlushedBeforeAndAfterTheRename) {
   for (const Change& c : MovingChanges()) {
     Client client;
-    client.data.RewriteShare = kRewriteAlways;
+    client.data.Rewrite = kRewriteAlways;
     ASSERT_TRUE(c.run(client.data).ok()) << c.name;
     const RecordingIo& io = client.io;
     SCOPED_TRACE(std::string(c.name) + ": " + io.Trace());
