@@ -157,7 +157,11 @@ void PrintPayrollLedger(ReportContext& c) {
       }
       const PaycheckRecord& check = checks.Check(e, k);
       out.PrintAt(0, FormatShortDate(check.CheckDate));
-      out.PrintAt(kCheckNoX, "#" + check.CheckNo.Utf8());
+      // "#" and the check number's bytes, as the screen file takes them.
+      char number[1 + sizeof check.CheckNo.Bytes()] = {'#'};
+      const std::string_view checkNo = check.CheckNo.View();
+      std::copy(checkNo.begin(), checkNo.end(), number + 1);
+      out.PrintCp1252At(kCheckNoX, std::string_view(number, 1 + checkNo.size()));
       for (std::size_t i = 0; i < 9; ++i) {
         period[i] += check.Amount[i];
         out.PrintAmount(MoneyColumn(static_cast<int>(i)), check.Amount[i]);

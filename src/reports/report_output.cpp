@@ -48,47 +48,69 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// ReportAmountText written backwards from `end`; returns where it starts. A
+// ReportAmountText in parts: its length is known before it is written, so
+// the screen line takes it in place, written backwards from its end. A
 // report prints nine amounts a line, so no string is made for them.
-char* AmountChars(Currency amount, char* end) {
-  // The one amount without a positive counterpart has no size either: it
-  // throws, as its negation does.
-  const std::int64_t raw = amount.Raw();
-  if (raw == INT64_MIN) static_cast<void>(-amount);
-  const auto size = static_cast<std::uint64_t>(raw < 0 ? -raw : raw);
-  char* p = end;
-  if (size > static_cast<std::uint64_t>(kLargestAmount.Raw())) {
-    p -= 9;
-    std::memcpy(p, ">>>>>>>>>", 9);
-    return p;
+struct AmountText {
+  bool negative = false;
+  bool overflow = false;    // shown as ">>>>>>>>>"
+  std::uint64_t cents = 0;  // the size in whole cents
+  int length = 0;
+
+  explicit AmountText(Currency amount) {
+    // The one amount without a positive counterpart has no size either: it
+    // throws, as its negation does.
+    const std::int64_t raw = amount.Raw();
+    if (raw == INT64_MIN) static_cast<void>(-amount);
+    negative = raw < 0;
+    const auto size = static_cast<std::uint64_t>(negative ? -raw : raw);
+    overflow = size > static_cast<std::uint64_t>(kLargestAmount.Raw());
+    if (overflow) {
+      length = 9;
+      return;
+    }
+    // Two decimals of four, halves away from zero, as a numeric format
+    // rounds.
+    cents = (size + 50) / 100;
+    int digits = 1;
+    for (std::uint64_t whole = cents / 100; whole >= 10; whole /= 10) ++digits;
+    length = digits + 3 + (negative ? 2 : 0);
   }
-  // Two decimals of four, halves away from zero, as a numeric format rounds.
-  const std::uint64_t cents = (size + 50) / 100;
-  auto whole = static_cast<std::uint32_t>(cents / 100);
-  if (raw < 0) *--p = ')';
-  p -= 2;
-  std::memcpy(p, kDigitPairs + 2 * (cents % 100), 2);
-  *--p = '.';
-  while (whole >= 100) {
+
+  // Writes the text so that it ends at `end`.
+  void WriteBefore(char* end) const {
+    char* p = end;
+    if (overflow) {
+      std::memcpy(p - 9, ">>>>>>>>>", 9);
+      return;
+    }
+    auto whole = static_cast<std::uint32_t>(cents / 100);
+    if (negative) *--p = ')';
     p -= 2;
-    std::memcpy(p, kDigitPairs + 2 * (whole % 100), 2);
-    whole /= 100;
+    std::memcpy(p, kDigitPairs + 2 * (cents % 100), 2);
+    *--p = '.';
+    while (whole >= 100) {
+      p -= 2;
+      std::memcpy(p, kDigitPairs + 2 * (whole % 100), 2);
+      whole /= 100;
+    }
+    if (whole >= 10) {
+      p -= 2;
+      std::memcpy(p, kDigitPairs + 2 * whole, 2);
+    } else {
+      *--p = static_cast<char>('0' + whole);
+    }
+    if (negative) *--p = '(';
   }
-  if (whole >= 10) {
-    p -= 2;
-    std::memcpy(p, kDigitPairs + 2 * whole, 2);
-  } else {
-    *--p = static_cast<char>('0' + whole);
-  }
-  if (raw < 0) *--p = '(';
-  return p;
-}
+};
 
 }  // namespace
 
 std::string ReportAmountText(Currency amount) {
-  char buf[32];
-  return std::string(AmountChars(amount, buf + sizeof buf), buf + sizeof buf);
+  const AmountText text(amount);
+  std::string out(static_cast<std::size_t>(text.length), ' ');
+  text.WriteBefore(out.data() + out.size());
+  return out;
 }
 
 ReportOutput::ReportOutput(Printer& printer, int printerFont, PrinterOffsetState offsets)
@@ -179,24 +201,20 @@ void ReportOutput::PrintAmount(int x, Currency amount) {
     Check(printer_->Print(s));
     return;
   }
-  // Written with fixed-size copies, which the buffer's slack allows: an
-  // amount is at most 13 characters, and the blanks before it are mostly
-  // fewer than 32.
-  char buf[48];
-  char* const end = buf + 32;
-  const char* text = AmountChars(amount, end);
-  const auto length = static_cast<int>(end - text);
-  int pad = ColumnOf(x) - length + 3 - static_cast<int>(buffer_.Size() - lineStart_);
+  // The blanks before it with one fixed-size copy, which the buffer's slack
+  // allows: they are mostly fewer than 32.
+  const AmountText text(amount);
+  int pad = ColumnOf(x) - text.length + 3 - static_cast<int>(buffer_.Size() - lineStart_);
   if (pad < 0) pad = 0;
-  if (amount < Currency()) ++pad;  // the closing parenthesis keeps the points in one column
+  if (text.negative) ++pad;  // the closing parenthesis keeps the points in one column
   static_assert(TextBuffer::kSlack >= 32);
-  char* at = buffer_.Extend(static_cast<std::size_t>(pad + length));
+  char* at = buffer_.Extend(static_cast<std::size_t>(pad + text.length));
   if (pad <= 32) {
     std::memcpy(at, kBlanks, 32);
   } else {
     std::memset(at, ' ', static_cast<std::size_t>(pad));
   }
-  std::memcpy(at + pad, text, 16);
+  text.WriteBefore(at + pad + text.length);
 }
 
 void ReportOutput::EndLine() {
