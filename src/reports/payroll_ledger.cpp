@@ -50,6 +50,13 @@ class LedgerChecks {
     return found == bySsn_.end() ? kNoChecks : found->second;
   }
 
+  // The short date of a check: a year has few pay dates, each made once.
+  const std::string& DateText(DayNumber day) {
+    auto [at, added] = dateTexts_.try_emplace(day);
+    if (added) at->second = FormatShortDate(day);
+    return at->second;
+  }
+
   // Record k, one of employee e's numbers; employees are asked for in
   // table order.
   const PaycheckRecord& Check(int e, int k) {
@@ -63,16 +70,21 @@ class LedgerChecks {
   static constexpr int kBlock = 1024;  // records read at once
 
   void ReadRun(int from) {
-    wanted_.clear();
+    // The run's records, marked over the period and collected in order.
+    const int first = c_.period.FirstCheck;
+    marked_.assign(static_cast<std::size_t>(std::max(0, c_.period.LastCheck - first + 1)), false);
+    std::size_t count = 0;
     int e = from;
     for (; e <= c_.data.EmployeeCount(); ++e) {
       const std::vector<int>& numbers = Numbers(c_.data.Employee(e));
-      if (e > from && wanted_.size() + numbers.size() > kBatch) break;
-      wanted_.insert(wanted_.end(), numbers.begin(), numbers.end());
+      if (e > from && count + numbers.size() > kBatch) break;
+      for (int k : numbers) marked_[static_cast<std::size_t>(k - first)] = true;
+      count += numbers.size();
     }
     runEnd_ = e;
-    std::sort(wanted_.begin(), wanted_.end());
-    wanted_.erase(std::unique(wanted_.begin(), wanted_.end()), wanted_.end());
+    wanted_.clear();
+    for (std::size_t i = 0; i < marked_.size(); ++i)
+      if (marked_[i]) wanted_.push_back(first + static_cast<int>(i));
     records_.resize(wanted_.size());
     for (std::size_t i = 0; i < wanted_.size();) {
       const int first = wanted_[i];
@@ -89,8 +101,10 @@ class LedgerChecks {
 
   const ReportContext& c_;
   std::unordered_map<std::int32_t, std::vector<int>> bySsn_;
+  std::unordered_map<DayNumber, std::string> dateTexts_;
   int runEnd_ = 0;  // employees before it are read
-  std::vector<int> wanted_;  // record numbers of the run, ascending
+  std::vector<bool> marked_;  // by record of the period: wanted in this run
+  std::vector<int> wanted_;   // record numbers of the run, ascending
   std::vector<PaycheckRecord> records_;
   std::vector<std::uint8_t> bytes_;
 };
@@ -156,7 +170,7 @@ void PrintPayrollLedger(ReportContext& c) {
         if (!PrintLedgerHeading(c)) return;
       }
       const PaycheckRecord& check = checks.Check(e, k);
-      out.PrintAt(0, FormatShortDate(check.CheckDate));
+      out.PrintAt(0, checks.DateText(check.CheckDate));
       // "#" and the check number's bytes, as the screen file takes them.
       char number[1 + sizeof check.CheckNo.Bytes()] = {'#'};
       const std::string_view checkNo = check.CheckNo.View();

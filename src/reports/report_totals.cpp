@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "money/day_number.h"
+
 namespace kevo {
 
 namespace {
@@ -18,6 +20,8 @@ bool ReadChecks(const ReportData& data, int first, int last, ReportTotals& total
   const int quarter = data.QuarterOf(last);
   int shown = 0;
   std::vector<std::uint8_t> bytes;  // one block's records, the same buffer for every block
+  DayNumber quarterDate = data.Index(1).CheckDate;
+  bool inQuarter = data.QuarterOf(1) == quarter;
   for (int start = 1; start <= last; start += kBlock) {
     const int count = std::min(kBlock, last - start + 1);
     data.ReadCheckBytes(start, count, bytes);
@@ -33,7 +37,12 @@ bool ReadChecks(const ReportData& data, int first, int last, ReportTotals& total
       const int e = data.FirstEmployeeWithSsn(data.Index(k).SSN);
       if (e == 0) continue;
       const std::uint8_t* amounts = bytes.data() + static_cast<std::size_t>(j) * PaycheckRecord::kSize + kAmountOffset;
-      const bool inQuarter = data.QuarterOf(k) == quarter;
+      // The file is in date order: a pay date's checks stand together.
+      const DayNumber date = data.Index(k).CheckDate;
+      if (date != quarterDate) {
+        quarterDate = date;
+        inQuarter = data.QuarterOf(k) == quarter;
+      }
       for (std::size_t i = 0; i < 9; ++i) {
         std::int64_t raw;
         std::memcpy(&raw, amounts + i * sizeof raw, sizeof raw);
