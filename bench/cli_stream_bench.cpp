@@ -79,20 +79,17 @@ BENCHMARK(BM_Report)->Arg(kMaxPaychecks / 2)->Arg(kMaxPaychecks)->UseManualTime(
 }  // namespace kevo
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  for (const char* what : {"dump", "report"}) {
-    const auto& peaks = kevo::PeakKiB();
-    const auto half = peaks.find(std::string(what) + "/" + std::to_string(kevo::kMaxPaychecks / 2));
-    const auto full = peaks.find(std::string(what) + "/" + std::to_string(kevo::kMaxPaychecks));
-    if (half == peaks.end() || full == peaks.end()) continue;
-    std::printf("peak memory kevo-cli %s: half client %ld KiB, full client %ld KiB\n", what, half->second,
-                full->second);
-    kevo::bench::Ratios::Get().Set(std::string("kevo-cli ") + what + " peak memory full / half client",
-                                   static_cast<double>(full->second) / static_cast<double>(half->second),
-                                   kevo::kMemoryBound);
-  }
-  return kevo::bench::Ratios::Get().Print();
+  return kevo::bench::Main(argc, argv, [] {
+    for (const char* what : {"dump", "report"}) {
+      const auto& peaks = kevo::PeakKiB();
+      const auto half = peaks.find(std::string(what) + "/" + std::to_string(kevo::kMaxPaychecks / 2));
+      const auto full = peaks.find(std::string(what) + "/" + std::to_string(kevo::kMaxPaychecks));
+      if (half == peaks.end() || full == peaks.end()) continue;
+      std::printf("peak memory kevo-cli %s: half client %ld KiB, full client %ld KiB\n", what, half->second,
+                  full->second);
+      kevo::bench::Ratios::Get().Set(std::string("kevo-cli ") + what + " peak memory full / half client",
+                                     static_cast<double>(full->second) / static_cast<double>(half->second),
+                                     kevo::kMemoryBound);
+    }
+  });
 }

@@ -151,10 +151,4 @@ BENCHMARK(BM_DeleteFirstPaycheck)->UseManualTime()->Unit(benchmark::kMillisecond
 }  // namespace
 }  // namespace kevo
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return kevo::bench::Ratios::Get().Print();
-}
+int main(int argc, char** argv) { return kevo::bench::Main(argc, argv); }

@@ -18,11 +18,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "data/payroll_data.h"
+#include "support/data_builders.h"
 
 namespace kevo::bench {
 
@@ -74,24 +76,9 @@ inline Bytes EmployeeBytes() {
   return out;
 }
 
-inline ConfigRecord Config() {
-  ConfigRecord c;
-  c.EmployerName1.Set("ACME TOOL AND DIE");
-  c.EmployerAddress.Set("1 Factory Road");
-  c.EmployerCityStateZip.Set("Anytown, NY 12345");
-  c.FederalId.Set("12-3456789");
-  c.StateId.Set("NY 123456");
-  c.PayPeriods = 26;
-  c.OtherIncomeType = {3, 8, 0, 0};
-  c.DeductionType = {2, 5, 7, 10};
-  c.DeductionLimit = {ConfigRecord::kNoLimit, ConfigRecord::kNoLimit, 5000.0f, ConfigRecord::kNoLimit};
-  c.DeductionPercent = {0.0f, 0.0f, 3.0f, 0.0f};
-  c.LedgerTaxName = {FixedText<7>("FUTA"), FixedText<7>("SUTA"), FixedText<7>(""), FixedText<7>("")};
-  c.LedgerTaxLimit = {7000.0f, 8500.0f, 0.0f, 0.0f};
-  c.LedgerTaxPercent = {0.8f, 2.7f, 0.0f, 0.0f};
-  c.CheckType = 4;
-  return c;
-}
+// The configuration of the tests' sample client: every kind of deduction
+// column and ledger tax.
+inline ConfigRecord Config() { return test::SampleConfig(); }
 
 // Check i (from 0) of the year: date i / 1260, employee i % 1260 (the
 // first 60 twice), numbered so that text order is file order.
@@ -215,6 +202,18 @@ inline void Report(benchmark::State& state, const std::string& name, const std::
   state.counters["fastest_baseline_ms"] = Fastest(base) * 1000;
   state.counters["ratio"] = ratio;
   Ratios::Get().Set(name, ratio, bound);
+}
+
+// A benchmark program's main: runs the benchmarks, then `after` (more
+// figures), then prints the ratios; the exit status tells whether all were
+// within their bounds.
+inline int Main(int argc, char** argv, const std::function<void()>& after = {}) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (after) after();
+  return Ratios::Get().Print();
 }
 
 }  // namespace kevo::bench

@@ -122,10 +122,4 @@ BENCHMARK(BM_AllSix)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations
 }  // namespace
 }  // namespace kevo
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return kevo::bench::Ratios::Get().Print();
-}
+int main(int argc, char** argv) { return kevo::bench::Main(argc, argv); }

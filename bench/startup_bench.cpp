@@ -66,15 +66,14 @@ BENCHMARK(BM_StartUp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iteration
 }  // namespace kevo
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 #ifndef KEVO_PATH
+  static_cast<void>(argc);
+  static_cast<void>(argv);
   std::printf("the window program was not built; nothing to measure\n");
   return 0;
 #else
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  for (const auto& [name, peak] : kevo::PeakKiB()) std::printf("peak memory %-30s %ld KiB\n", name.c_str(), peak);
-  return kevo::bench::Ratios::Get().Print();
+  return kevo::bench::Main(argc, argv, [] {
+    for (const auto& [name, peak] : kevo::PeakKiB()) std::printf("peak memory %-30s %ld KiB\n", name.c_str(), peak);
+  });
 #endif
 }
