@@ -54,7 +54,8 @@ constexpr char kDigitPairs[] =
 struct AmountText {
   bool negative = false;
   bool overflow = false;    // shown as ">>>>>>>>>"
-  std::uint64_t cents = 0;  // the size in whole cents
+  std::uint32_t whole = 0;  // the size in dollars and cents
+  std::uint32_t cents = 0;
   int length = 0;
 
   explicit AmountText(Currency amount) {
@@ -71,9 +72,17 @@ struct AmountText {
     }
     // Two decimals of four, halves away from zero, as a numeric format
     // rounds.
-    cents = (size + 50) / 100;
-    int digits = 1;
-    for (std::uint64_t whole = cents / 100; whole >= 10; whole /= 10) ++digits;
+    const std::uint64_t allCents = (size + 50) / 100;
+    whole = static_cast<std::uint32_t>(allCents / 100);  // below 10^8
+    cents = static_cast<std::uint32_t>(allCents - std::uint64_t{whole} * 100);
+    const int digits = whole < 10         ? 1
+                       : whole < 100      ? 2
+                       : whole < 1000     ? 3
+                       : whole < 10000    ? 4
+                       : whole < 100000   ? 5
+                       : whole < 1000000  ? 6
+                       : whole < 10000000 ? 7
+                                          : 8;
     length = digits + 3 + (negative ? 2 : 0);
   }
 
@@ -84,21 +93,21 @@ struct AmountText {
       std::memcpy(p - 9, ">>>>>>>>>", 9);
       return;
     }
-    auto whole = static_cast<std::uint32_t>(cents / 100);
+    std::uint32_t rest = whole;
     if (negative) *--p = ')';
     p -= 2;
-    std::memcpy(p, kDigitPairs + 2 * (cents % 100), 2);
+    std::memcpy(p, kDigitPairs + 2 * cents, 2);
     *--p = '.';
-    while (whole >= 100) {
+    while (rest >= 100) {
       p -= 2;
-      std::memcpy(p, kDigitPairs + 2 * (whole % 100), 2);
-      whole /= 100;
+      std::memcpy(p, kDigitPairs + 2 * (rest % 100), 2);
+      rest /= 100;
     }
-    if (whole >= 10) {
+    if (rest >= 10) {
       p -= 2;
-      std::memcpy(p, kDigitPairs + 2 * whole, 2);
+      std::memcpy(p, kDigitPairs + 2 * rest, 2);
     } else {
-      *--p = static_cast<char>('0' + whole);
+      *--p = static_cast<char>('0' + rest);
     }
     if (negative) *--p = '(';
   }
@@ -192,13 +201,17 @@ void ReportOutput::PrintCp1252At(int x, std::string_view cp1252) {
   buffer_.Append(cp1252);
 }
 
+void ReportOutput::PrintAmountOnPrinter(int x, Currency amount) {
+  const std::string s = ReportAmountText(amount);
+  const std::size_t point = s.find('.');
+  printer_->SetCurrentX(point == std::string::npos ? x - kOverflowShift
+                                                   : x - printer_->TextWidth(s.substr(0, point + 1)));
+  Check(printer_->Print(s));
+}
+
 void ReportOutput::PrintAmount(int x, Currency amount) {
   if (ToPrinter()) {
-    const std::string s = ReportAmountText(amount);
-    const std::size_t point = s.find('.');
-    printer_->SetCurrentX(point == std::string::npos ? x - kOverflowShift
-                                                     : x - printer_->TextWidth(s.substr(0, point + 1)));
-    Check(printer_->Print(s));
+    PrintAmountOnPrinter(x, amount);
     return;
   }
   // The blanks before it with one fixed-size copy, which the buffer's slack
