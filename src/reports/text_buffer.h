@@ -34,6 +34,7 @@ class TextBuffer {
   void CutTo(std::size_t n) { size_ = n < size_ ? n : size_; }
   // Drops the first n bytes.
   void DropFront(std::size_t n) {
+    if (n == 0) return;
     std::memmove(bytes_.data(), bytes_.data() + n, size_ - n);
     size_ -= n;
   }
