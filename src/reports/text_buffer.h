@@ -27,7 +27,9 @@ class TextBuffer {
     size_ += n;
     return at;
   }
-  void Append(std::string_view text) { std::memcpy(Extend(text.size()), text.data(), text.size()); }
+  void Append(std::string_view text) {
+    if (!text.empty()) std::memcpy(Extend(text.size()), text.data(), text.size());
+  }
   void AppendBlanks(std::size_t n) { std::memset(Extend(n), ' ', n); }
   void Append(char c) { *Extend(1) = c; }
   // Cuts the buffer back to its first n bytes.
