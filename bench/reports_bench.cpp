@@ -1,7 +1,9 @@
 // Each report of the whole year to the screen file on the full client, and
 // all six in one run, against one pass that reads the paycheck file and
 // writes as many text bytes as the report wrote, timed in the same run,
-// turn about. Prints the ratios at the end; the bound is 2.
+// turn about. Prints the ratios at the end; the bound is 2. The short
+// reports take under a millisecond and run more often, so their medians
+// settle.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -113,10 +115,10 @@ void BM_AllSix(benchmark::State& s) {
 
 BENCHMARK(BM_CheckListing)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_Ledger)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_Liability)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_Quarterly)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_EmployeeListing)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_History)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_Liability)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_Quarterly)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_EmployeeListing)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_History)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_AllSix)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
