@@ -87,12 +87,12 @@ class LedgerChecks {
       if (marked_[i]) wanted_.push_back(first + static_cast<int>(i));
     records_.resize(wanted_.size());
     for (std::size_t i = 0; i < wanted_.size();) {
-      const int first = wanted_[i];
+      const int block = wanted_[i];
       std::size_t j = i;
-      while (j + 1 < wanted_.size() && wanted_[j + 1] - first < kBlock) ++j;
-      c_.data.ReadCheckBytes(first, wanted_[j] - first + 1, bytes_);
+      while (j + 1 < wanted_.size() && wanted_[j + 1] - block < kBlock) ++j;
+      c_.data.ReadCheckBytes(block, wanted_[j] - block + 1, bytes_);
       for (; i <= j; ++i) {
-        const auto at = static_cast<std::size_t>(wanted_[i] - first) * PaycheckRecord::kSize;
+        const auto at = static_cast<std::size_t>(wanted_[i] - block) * PaycheckRecord::kSize;
         records_[i] = Decode<PaycheckRecord>(
             std::span<const std::uint8_t, PaycheckRecord::kSize>(bytes_.data() + at, PaycheckRecord::kSize));
       }
