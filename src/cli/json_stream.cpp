@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "cli/options.h"
@@ -77,15 +78,22 @@ void JsonStream::Close() {
 
 void JsonStream::Element() {
   Level& level = open_.back();
-  Put(level.empty ? "\n" : ",\n");
+  const std::size_t comma = level.empty ? 0 : 1;
   level.empty = false;
-  Indent();
+  // The separator and the indent in one piece.
+  char* at = buffer_.Extend(comma + 1 + open_.size());
+  at[0] = ',';
+  at[comma] = '\n';
+  std::memset(at + comma + 1, ' ', open_.size());
 }
 
+// Member names are the program's own field names: nothing in them needs
+// escaping.
 void JsonStream::Key(std::string_view name) {
   Element();
-  String(name);
-  Put(": ");
+  buffer_.Append('"');
+  Put(name);
+  Put("\": ");
 }
 
 void JsonStream::Int(std::int64_t value) {

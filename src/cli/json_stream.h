@@ -22,7 +22,8 @@ class JsonStream {
 
   void Open(char bracket);  // '{' or '['
   void Close();
-  // The next member of the open object, or (Element) of the open array.
+  // The next member of the open object (its name needs no escaping), or
+  // (Element) of the open array.
   void Key(std::string_view name);
   void Element();
 
