@@ -1,6 +1,8 @@
 // The data files at full size (1200 employees, 32760 paychecks), each
 // operation against the plain system calls that move the same bytes, timed
-// in the same run. Prints the ratios at the end; the bound is 3 for each.
+// in the same run, turn about. Prints the ratios at the end: loading within
+// 3 times reading the files, a change that moves every record within 1.5
+// times one rewrite and flush of the file.
 //
 // The directory is made under KEVO_BENCH_DIR, else /var/tmp: a disk, so that
 // the flushes cost what they cost.
@@ -11,37 +13,20 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "data/payroll_data.h"
+#include "full_client.h"
 
 namespace kevo {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using bench::Bytes;
+using bench::WriteDurably;
 using Clock = std::chrono::steady_clock;
 
-constexpr double kBound = 3.0;
-
-std::map<std::string, double>& Ratios() {
-  static std::map<std::string, double> ratios;
-  return ratios;
-}
-
-void WriteDurably(const std::string& path, const Bytes& bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0 || ::pwrite(fd, bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size()) ||
-      ::fsync(fd) != 0) {
-    std::perror(path.c_str());
-    std::abort();
-  }
-  ::close(fd);
-}
+constexpr double kLoadBound = 3.0;
+constexpr double kChangeBound = 1.5;
 
 // Reads a whole file with read(2), as the baselines do.
 Bytes ReadPlain(const std::string& path) {
@@ -70,59 +55,18 @@ void RewritePlain(const std::string& path) {
   benchmark::DoNotOptimize(bytes.data());
 }
 
-template <class Record>
-void Append(Bytes& out, const Record& record) {
-  const auto bytes = Encode(record);
-  out.insert(out.end(), bytes.begin(), bytes.end());
-}
-
-// A full year: 26 pay dates from 15 January 1996 (day 35079), 1260 checks
-// on each, numbered so that text order is number order.
-Bytes Paychecks(int count) {
-  Bytes out;
-  out.reserve(static_cast<std::size_t>(count) * PaycheckRecord::kSize);
-  for (int i = 0; i < count; ++i) {
-    PaycheckRecord r;
-    r.SSN = 100000000 + i % kMaxEmployees;
-    r.CheckNo.Set(std::to_string(10000 + i % 1260));
-    r.CheckDate = 35079 + 14 * (i / 1260);
-    r.TotalHours = 80;
-    r.Amount[0] = Currency::FromCents(100000 + i);
-    r.Amount[kNetColumn] = Currency::FromCents(80000 + i);
-    Append(out, r);
-  }
-  return out;
-}
-
+// The client without its paycheck file, which each benchmark writes.
 struct BenchDir {
+  bench::TempDir dir{"bench"};
   DataFiles files;
   std::string plain;  // the baseline's copy of the paycheck file
   BenchDir() {
-    const char* base = std::getenv("KEVO_BENCH_DIR");
-    std::string pattern = std::string(base && *base ? base : "/var/tmp") + "/kevo-bench-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    files.dir = pattern;
+    files.dir = dir.path;
     plain = files.Path("PLAIN.PRC");
-    Bytes employees;
-    for (int i = 0; i < kMaxEmployees; ++i) {
-      EmployeeRecord e;
-      e.Name.Set("EMPLOYEE " + std::to_string(i));
-      e.SortCode.Set("E" + std::to_string(10000 + i));
-      e.SSN = 100000000 + i;
-      e.PayRate = 12.5f;
-      Append(employees, e);
-    }
-    WriteDurably(files.Employees(), employees);
-    ConfigRecord config;
-    config.EmployerName1.Set("ACME TOOL");
-    config.PayPeriods = 26;
+    WriteDurably(files.Employees(), bench::EmployeeBytes());
     Bytes cfg;
-    Append(cfg, config);
+    bench::Append(cfg, bench::Config());
     WriteDurably(files.Config(), cfg);
-  }
-  ~BenchDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(files.dir, ignored);
   }
 };
 
@@ -130,18 +74,11 @@ double Seconds(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double>(to - from).count();
 }
 
-void Finish(benchmark::State& state, const std::string& name, double op, double base) {
-  const double ratio = base > 0 ? op / base : 0;
-  state.counters["baseline_ms"] = benchmark::Counter(base * 1000 / static_cast<double>(state.iterations()));
-  state.counters["ratio"] = ratio;
-  Ratios()[name] = ratio;
-}
 
 void BM_LoadData(benchmark::State& state) {
   BenchDir dir;
-  WriteDurably(dir.files.Paychecks(), Paychecks(kMaxPaychecks));
-  double op = 0;
-  double base = 0;
+  WriteDurably(dir.files.Paychecks(), bench::PaycheckBytes(kMaxPaychecks));
+  std::vector<double> ops, bases;
   for (auto _ : state) {
     const auto t0 = Clock::now();
     for (const std::string& path : {dir.files.Employees(), dir.files.Paychecks(), dir.files.Config()}) {
@@ -153,23 +90,22 @@ void BM_LoadData(benchmark::State& state) {
     data.files = dir.files;
     if (!LoadData(data).ok() || data.PaycheckCount() != kMaxPaychecks) std::abort();
     const auto t2 = Clock::now();
-    base += Seconds(t0, t1);
-    op += Seconds(t1, t2);
+    bases.push_back(Seconds(t0, t1));
+    ops.push_back(Seconds(t1, t2));
     state.SetIterationTime(Seconds(t1, t2));
   }
-  Finish(state, "LoadData / read(2) of the same files", op, base);
+  bench::Report(state, "LoadData / read(2) of the same files", ops, bases, kLoadBound);
 }
 
-// A change of every record through the journal against one plain rewrite
-// of the file. The files are put back, and flushed, before each round.
+// A change of every record against one plain rewrite of the file. The
+// files are put back, and flushed, before each round.
 template <class Change>
 void RunChange(benchmark::State& state, const std::string& name, int startCount, Change change) {
   BenchDir dir;
-  const Bytes start = Paychecks(startCount);
+  const Bytes start = bench::PaycheckBytes(startCount);
   // The baseline moves the bytes of the full file.
-  const Bytes full = Paychecks(kMaxPaychecks);
-  double op = 0;
-  double base = 0;
+  const Bytes full = bench::PaycheckBytes(kMaxPaychecks);
+  std::vector<double> ops, bases;
   for (auto _ : state) {
     state.PauseTiming();
     WriteDurably(dir.files.Paychecks(), start);
@@ -183,11 +119,11 @@ void RunChange(benchmark::State& state, const std::string& name, int startCount,
     const auto t1 = Clock::now();
     change(data);
     const auto t2 = Clock::now();
-    base += Seconds(t0, t1);
-    op += Seconds(t1, t2);
+    bases.push_back(Seconds(t0, t1));
+    ops.push_back(Seconds(t1, t2));
     state.SetIterationTime(Seconds(t1, t2));
   }
-  Finish(state, name, op, base);
+  bench::Report(state, name, ops, bases, kChangeBound);
 }
 
 void BM_StorePaycheckBeforeAll(benchmark::State& state) {
@@ -215,16 +151,4 @@ BENCHMARK(BM_DeleteFirstPaycheck)->UseManualTime()->Unit(benchmark::kMillisecond
 }  // namespace
 }  // namespace kevo
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  bool within = true;
-  for (const auto& [name, ratio] : kevo::Ratios()) {
-    std::printf("ratio %-45s %5.2f (bound %.0f)%s\n", name.c_str(), ratio, kevo::kBound,
-                ratio <= kevo::kBound ? "" : "  OVER");
-    within = within && ratio <= kevo::kBound;
-  }
-  return within ? 0 : 2;
-}
+int main(int argc, char** argv) { return kevo::bench::Main(argc, argv); }

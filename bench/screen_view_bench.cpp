@@ -1,6 +1,7 @@
 // The screen viewer on a 100-line and a 1,000,000-line screen file: opening
-// with the first page drawn, and a run of one-line, page and End/Home steps.
-// Prints the long file's time over the short one's for each; the bound is 3.
+// with the first page drawn, and each kind of step (a line, a page, End and
+// Home), each with its page drawn. Prints the long file's time over the
+// short one's for each; the bound is 3.
 //
 // The files are made under KEVO_BENCH_DIR, else /var/tmp.
 
@@ -73,24 +74,33 @@ void BM_Open(benchmark::State& state) {
   }
 }
 
-void BM_Steps(benchmark::State& state) {
+// Steps to and fro, each a scroll and the page drawn: from the middle of
+// the file so that every step moves.
+void Steps(benchmark::State& state, ScreenView::Key there, ScreenView::Key back) {
   const int count = static_cast<int>(state.range(0));
   const ScreenFile& f = FileOf(count);
   ScreenView view;
   view.SetLinesPerPage(40);
   if (!view.Open(f.path, f.lines).ok()) std::abort();
-  using Key = ScreenView::Key;
-  const Key keys[] = {Key::kDown, Key::kDown, Key::kPageDown, Key::kEnd, Key::kUp, Key::kPageUp, Key::kHome};
+  view.ScrollTo(view.Maximum() / 2);
+  benchmark::DoNotOptimize(view.Page().size());
+  bool forth = true;
   for (auto _ : state) {
-    for (Key key : keys) {
-      view.ScrollTo(view.ValueAfter(key));
-      benchmark::DoNotOptimize(view.Page().size());
-    }
+    view.ScrollTo(view.ValueAfter(forth ? there : back));
+    benchmark::DoNotOptimize(view.Page().size());
+    forth = !forth;
   }
 }
 
+using Key = ScreenView::Key;
+void BM_LineStep(benchmark::State& state) { Steps(state, Key::kDown, Key::kUp); }
+void BM_PageStep(benchmark::State& state) { Steps(state, Key::kPageDown, Key::kPageUp); }
+void BM_EndHomeStep(benchmark::State& state) { Steps(state, Key::kEnd, Key::kHome); }
+
 BENCHMARK(BM_Open)->Arg(100)->Arg(1000000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Steps)->Arg(100)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LineStep)->Arg(100)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PageStep)->Arg(100)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EndHomeStep)->Arg(100)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
 // Collects each run's time per iteration so main can print the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -118,7 +128,7 @@ int main(int argc, char** argv) {
   bool within = true;
   for (const auto& [name, times] : kevo::Times()) {
     const double ratio = times.at(1000000) / times.at(100);
-    std::printf("ratio %-10s 1,000,000 lines / 100 lines %5.2f (bound %.0f)%s\n", name.c_str(), ratio, kevo::kBound,
+    std::printf("ratio %-16s 1,000,000 lines / 100 lines %5.2f (bound %.0f)%s\n", name.c_str(), ratio, kevo::kBound,
                 ratio <= kevo::kBound ? "" : "  OVER");
     within = within && ratio <= kevo::kBound;
   }

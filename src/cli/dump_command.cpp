@@ -1,12 +1,20 @@
-#include <iostream>
+#include <algorithm>
 
 #include "cli/commands.h"
-#include "cli/json_records.h"
+#include "cli/json_stream.h"
 #include "cli/options.h"
 #include "data/payroll_data.h"
 
 namespace kevo::cli {
 
+namespace {
+
+constexpr int kBlock = 1024;  // paycheck records read at once
+
+}  // namespace
+
+// The dump is written as it is made: a year of paychecks is tens of
+// megabytes of text, which is never held whole.
 int RunDump(const std::vector<std::string>& args, const CommonOptions& common) {
   PayrollData data;
   if (int rc = OpenClientDirectory(args, "kevo-cli dump DIR", common, data); rc != kExitOk) return rc;
@@ -15,25 +23,49 @@ int RunDump(const std::vector<std::string>& args, const CommonOptions& common) {
   if (Status s = LoadData(data, options); !s.ok()) return ReportFailure(s, data.files);
   PrintWarnings(data);
 
-  nlohmann::ordered_json out;
-  out["EmployeeCount"] = data.EmployeeCount();
-  out["PaycheckCount"] = data.PaycheckCount();
-  out["PaycheckCapacity"] = data.PaycheckCapacity();
-  out["config"] = ConfigToJson(data.Config);
-  out["employees"] = nlohmann::ordered_json::array();
-  for (int i = 1; i <= data.EmployeeCount(); ++i) {
-    out["employees"].push_back(EmployeeToJson(data.EmployeeTable(i)));
+  JsonStream out("the dump");
+  out.Open('{');
+  out.Key("EmployeeCount");
+  out.Int(data.EmployeeCount());
+  out.Key("PaycheckCount");
+  out.Int(data.PaycheckCount());
+  out.Key("PaycheckCapacity");
+  out.Int(data.PaycheckCapacity());
+  out.Key("config");
+  out.Record(data.Config);
+  out.Key("employees");
+  out.Open('[');
+  for (const EmployeeRecord& employee : data.EmployeeTable.Records()) {
+    out.Element();
+    out.Record(employee);
   }
-  out["paychecks"] = nlohmann::ordered_json::array();
-  for (int k = 1; k <= data.PaycheckCount(); ++k) {
-    PaycheckRecord record;
-    if (Status s = ReadPaycheck(data, k, record); !s.ok()) return ReportFailure(s, data.files);
-    nlohmann::ordered_json check;
-    check["record"] = k;
-    check.update(PaycheckToJson(record));
-    out["paychecks"].push_back(std::move(check));
+  out.Close();
+  out.Key("paychecks");
+  out.Open('[');
+  std::vector<std::uint8_t> bytes;
+  for (int first = 1; first <= data.PaycheckCount(); first += kBlock) {
+    const int count = std::min(kBlock, data.PaycheckCount() - first + 1);
+    bytes.resize(static_cast<std::size_t>(count) * PaycheckRecord::kSize);
+    if (Status s = data.PaycheckFile.Read(first, bytes, count); !s.ok()) {
+      // What was written so far stays; the exit status and the message
+      // say the dump is not whole.
+      static_cast<void>(out.Finish());
+      return ReportFailure(s, data.files);
+    }
+    for (int j = 0; j < count; ++j) {
+      out.Element();
+      out.Open('{');
+      out.Key("record");
+      out.Int(first + j);
+      out.Fields(Decode<PaycheckRecord>(std::span<const std::uint8_t, PaycheckRecord::kSize>(
+          bytes.data() + static_cast<std::size_t>(j) * PaycheckRecord::kSize, PaycheckRecord::kSize)));
+      out.Close();
+    }
   }
-  return WriteOutput(out.dump(1) + "\n", "the dump") ? kExitOk : kExitFailure;
+  out.Close();
+  out.Close();
+  out.Text("\n");
+  return out.Finish() ? kExitOk : kExitFailure;
 }
 
 }  // namespace kevo::cli

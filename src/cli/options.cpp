@@ -97,7 +97,7 @@ int ReportFailure(const Status& status, const DataFiles& files) {
   return kExitFailure;
 }
 
-bool WriteOutput(const std::string& text, const std::string& what) {
+bool WriteOutput(std::string_view text, const std::string& what) {
   std::cout << text << std::flush;
   if (std::cout) return true;
   std::cerr << "kevo-cli: " << what << " could not be written to standard output\n";

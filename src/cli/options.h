@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/commands.h"
@@ -49,6 +50,6 @@ int ReportFailure(const Status& status, const DataFiles& files);
 
 // Writes text to standard output; false (after a one-line message naming
 // what) when it could not be written, a full device say.
-bool WriteOutput(const std::string& text, const std::string& what);
+bool WriteOutput(std::string_view text, const std::string& what);
 
 }  // namespace kevo::cli

@@ -254,6 +254,7 @@ int RunReport(const std::vector<std::string>& args, const CommonOptions& common)
 
   DescriptorIo io(fd);
   ReportOutput out(a.out ? *a.out : "standard output", a.offsets, io);
+  out.KeepNoLineTable();
   CliHost host(a.includeFormer);
   ReportTotalsCache totals;
   const ReportRunResult result = RunReports(data, a.request, out, host, totals);

@@ -32,11 +32,17 @@ std::optional<std::int32_t> SsnFromText(std::string_view text) {
   return number;
 }
 
+// Digit by digit rather than through a printf format: listings print one
+// for every employee.
 std::string SsnText(std::int32_t ssn) {
-  const long n = ssn < 0 ? 0 : ssn;
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%03ld-%02ld-%04ld", n / 1000000 % 1000, n / 10000 % 100, n % 10000);
-  return buf;
+  long n = ssn < 0 ? 0 : ssn;
+  std::string text = "000-00-0000";
+  for (std::size_t i = text.size(); i-- > 0;) {
+    if (text[i] == '-') continue;
+    text[i] = static_cast<char>('0' + n % 10);
+    n /= 10;
+  }
+  return text;
 }
 
 int LastEmployeeWithSsn(const PayrollData& data, std::int32_t ssn) {

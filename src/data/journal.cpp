@@ -204,4 +204,9 @@ Status ChangeInPlace(RecordFile& file, const std::string& journalPath, std::int6
   return Status::Ok();
 }
 
+void RestoreThroughJournal(RecordFile& file, const std::string& journalPath, std::int64_t fileLength,
+                           std::int64_t offset, std::span<const std::uint8_t> saved, FileIo& io) {
+  RollBack(file, journalPath, fileLength, offset, saved, true, io);
+}
+
 }  // namespace kevo

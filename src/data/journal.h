@@ -71,4 +71,11 @@ Status FinishFailedRollBack(RecordFile& file, const std::string& journalPath, Fi
 Status ChangeInPlace(RecordFile& file, const std::string& journalPath, std::int64_t offset,
                      std::span<const std::uint8_t> before, std::span<const std::uint8_t> after, FileIo& io);
 
+// Puts `saved` back at `offset` of `file` and cuts it to `fileLength`, having
+// written them to a journal first, so that a crash or a failure on the way
+// is finished by the next change or load; the journal goes at the end. It
+// does what it can: the caller reports the failure that made it necessary.
+void RestoreThroughJournal(RecordFile& file, const std::string& journalPath, std::int64_t fileLength,
+                           std::int64_t offset, std::span<const std::uint8_t> saved, FileIo& io);
+
 }  // namespace kevo

@@ -3,6 +3,7 @@
 
 #include "data/code_tables.h"
 #include "data/payroll_data.h"
+#include "data/record_change.h"
 #include "data/recovery.h"
 #include "data/year_move.h"
 
@@ -158,8 +159,12 @@ Status OpenPaychecks(PayrollData& data, const FoundFile& found) {
     return RecordFile::Open(found.path, PaycheckRecord::kSize, RecordFile::Access::kReadOnly,
                             RecordFile::Lock::kShared, false, data.PaycheckFile, *data.io);
   }
-  return RecordFile::Open(found.path, PaycheckRecord::kSize, RecordFile::Access::kReadWrite,
-                          RecordFile::Lock::kExclusive, true, data.PaycheckFile, *data.io);
+  if (Status s = RecordFile::Open(found.path, PaycheckRecord::kSize, RecordFile::Access::kReadWrite,
+                                  RecordFile::Lock::kExclusive, true, data.PaycheckFile, *data.io);
+      !s.ok()) {
+    return s;
+  }
+  return RemoveStaleRewrite(data.PaycheckFile, *data.io);
 }
 
 Status LoadPaycheckIndex(PayrollData& into) {

@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "data/journal.h"
+#include "data/record_change.h"
 #include "data/payroll_data.h"
 
 namespace kevo {
@@ -36,7 +37,9 @@ Status ChangePaycheckSsn(PayrollData& data, std::int32_t oldSsn, std::int32_t ne
     if (value == oldSsn) std::memcpy(ssn, &newSsn, sizeof newSsn);
   }
   const std::int64_t offset = static_cast<std::int64_t>(first - 1) * static_cast<std::int64_t>(PaycheckRecord::kSize);
-  if (Status s = ChangeInPlace(data.PaycheckFile, data.files.Journal(), offset, before, after, *data.io); !s.ok()) {
+  if (Status s = ChangeRecords(data.PaycheckFile, data.files.Journal(), offset, before, after, *data.io,
+                               data.Rewrite);
+      !s.ok()) {
     return s;
   }
   for (int k = first; k <= last; ++k) {

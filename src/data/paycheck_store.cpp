@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <span>
 
 #include "data/journal.h"
+#include "data/record_change.h"
 #include "data/payroll_data.h"
 
 namespace kevo {
@@ -24,8 +27,24 @@ PaycheckRecord OrderKey(const std::uint8_t* record) {
   return key;
 }
 
-Status ReadRecords(const PayrollData& data, int first, int last, std::vector<std::uint8_t>& out) {
-  out.resize(Bytes(last - first + 1));
+// Bytes of records about to be overwritten: a year's file is megabytes,
+// so they are not zeroed first.
+class RecordBytes {
+ public:
+  explicit RecordBytes(std::size_t size) : bytes_(std::make_unique_for_overwrite<std::uint8_t[]>(size)), size_(size) {}
+  std::uint8_t* data() { return bytes_.get(); }
+  const std::uint8_t* data() const { return bytes_.get(); }
+  std::size_t size() const { return size_; }
+  operator std::span<std::uint8_t>() { return {bytes_.get(), size_}; }
+  operator std::span<const std::uint8_t>() const { return {bytes_.get(), size_}; }
+
+ private:
+  std::unique_ptr<std::uint8_t[]> bytes_;
+  std::size_t size_;
+};
+
+Status ReadRecords(const PayrollData& data, int first, int last, RecordBytes& out) {
+  out = RecordBytes(Bytes(last - first + 1));
   return data.PaycheckFile.Read(first, out, last - first + 1);
 }
 
@@ -69,10 +88,11 @@ Status ReadPaycheck(const PayrollData& data, int k, PaycheckRecord& out) {
 Status WritePaycheck(PayrollData& data, int k, const PaycheckRecord& record) {
   if (Status s = CheckPosition(data, k); !s.ok()) return s;
   if (Status s = FinishFailedRollBack(data.PaycheckFile, data.files.Journal(), *data.io); !s.ok()) return s;
-  std::vector<std::uint8_t> before;
+  RecordBytes before(0);
   if (Status s = ReadRecords(data, k, k, before); !s.ok()) return s;
   const auto after = Encode(record);
-  if (Status s = ChangeInPlace(data.PaycheckFile, data.files.Journal(), OffsetOf(k), before, after, *data.io);
+  if (Status s = ChangeRecords(data.PaycheckFile, data.files.Journal(), OffsetOf(k), before, after, *data.io,
+                                 data.Rewrite);
       !s.ok()) {
     return s;
   }
@@ -103,7 +123,7 @@ Status StorePaycheck(PayrollData& data, std::int32_t ssn, PaycheckRecord& record
   int hi = start;
   while (hi < count && index(hi + 1).CheckDate <= record.CheckDate) ++hi;
   while (lo > 1 && index(lo - 1).CheckDate >= record.CheckDate) --lo;
-  std::vector<std::uint8_t> range;
+  RecordBytes range(0);
   if (Status s = ReadRecords(data, lo, hi, range); !s.ok()) return s;
   auto at = [&](int k) { return range.data() + Bytes(k - lo); };
 
@@ -119,15 +139,17 @@ Status StorePaycheck(PayrollData& data, std::int32_t ssn, PaycheckRecord& record
   const int first = std::min(pos, start);
   const int last = std::max(pos, start);
   const std::span<const std::uint8_t> before(at(first), Bytes(last - first + 1));
-  std::vector<std::uint8_t> after(before.begin(), before.end());
-  if (pos > start) std::memmove(after.data(), after.data() + kRecordSize, Bytes(pos - start));
-  if (pos < start) std::memmove(after.data() + kRecordSize, after.data(), Bytes(start - pos));
-  std::copy(encoded.begin(), encoded.end(), after.begin() + static_cast<std::ptrdiff_t>(Bytes(pos - first)));
+  // The records passed move one place towards where the check was; the
+  // check takes the place at the other end.
+  RecordBytes after(before.size());
+  if (pos > start) std::memcpy(after.data(), before.data() + kRecordSize, Bytes(pos - start));
+  if (pos < start) std::memcpy(after.data() + kRecordSize, before.data(), Bytes(start - pos));
+  std::copy(encoded.begin(), encoded.end(), after.data() + Bytes(pos - first));
 
   const bool pastEnd = first == last && data.PaycheckFile.Length() <= OffsetOf(pos);
   Status written = pastEnd ? AppendRecord(data.PaycheckFile, OffsetOf(pos), after)
-                           : ChangeInPlace(data.PaycheckFile, data.files.Journal(), OffsetOf(first), before, after,
-                                           *data.io);
+                           : ChangeRecords(data.PaycheckFile, data.files.Journal(), OffsetOf(first), before, after,
+                                           *data.io, data.Rewrite);
   if (!written.ok()) return written;
 
   if (adding) data.PaycheckIndex.Append({});
@@ -145,16 +167,17 @@ Status DeletePaycheck(PayrollData& data, int& position) {
   if (Status s = CheckPosition(data, position); !s.ok()) return s;
   if (Status s = FinishFailedRollBack(data.PaycheckFile, data.files.Journal(), *data.io); !s.ok()) return s;
   const int count = data.PaycheckCount();
-  std::vector<std::uint8_t> before;
+  RecordBytes before(0);
   if (Status s = ReadRecords(data, position, count, before); !s.ok()) return s;
-  std::vector<std::uint8_t> after(before.size());
+  RecordBytes after(before.size());
   const std::size_t moved = Bytes(count - position);
   std::memcpy(after.data(), before.data() + kRecordSize, moved);
   std::memcpy(after.data() + moved, before.data() + moved, kRecordSize);
   const std::int32_t freeSlot = PaycheckRecord::kFreeSlot;
   std::memcpy(after.data() + moved + kDateOffset, &freeSlot, sizeof freeSlot);
   if (Status s =
-          ChangeInPlace(data.PaycheckFile, data.files.Journal(), OffsetOf(position), before, after, *data.io);
+          ChangeRecords(data.PaycheckFile, data.files.Journal(), OffsetOf(position), before, after, *data.io,
+                        data.Rewrite);
       !s.ok()) {
     return s;
   }

@@ -9,6 +9,7 @@
 #include "data/data_files.h"
 #include "data/employee_list.h"
 #include "data/paycheck_index.h"
+#include "data/record_change.h"
 #include "data/records.h"
 #include "platform/record_file.h"
 #include "platform/status.h"
@@ -36,6 +37,10 @@ struct PayrollData {
   // user (a file ending in part of a record, a short configuration).
   std::vector<std::string> LoadWarnings;
   FileIo* io = &FileIo::System();
+  // Which changes of the paycheck file are written as a new file beside it
+  // and which through the journal (record_change.h); tests set it to reach
+  // one way only.
+  RewritePolicy Rewrite;
 
   int EmployeeCount() const { return EmployeeTable.Count(); }
   int PaycheckCount() const { return PaycheckIndex.Count(); }

@@ -1,5 +1,6 @@
 #include "money/currency.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -25,7 +26,12 @@ Currency FromScaled(long double scaled) {
 Currency Currency::FromFloat(float value) {
   // A float has 24 significant bits and 10000 needs 14, so the product is
   // exact in a double: the rounding below sees the float's true value.
-  return FromScaled(static_cast<long double>(static_cast<double>(value) * 10000.0));
+  const double scaled = static_cast<double>(value) * 10000.0;
+  // Below 2^52 every half is representable and nearbyint rounds halves to
+  // even in the default rounding mode, as FromScaled does; reports convert
+  // seven floats a check, so the common case skips the long double steps.
+  if (std::fabs(scaled) < 4503599627370496.0) return FromRaw(static_cast<std::int64_t>(std::nearbyint(scaled)));
+  return FromScaled(static_cast<long double>(scaled));
 }
 
 Currency Currency::FromDouble(double value) {
@@ -62,13 +68,21 @@ std::optional<Currency> Currency::Parse(std::string_view text) {
   return Currency(static_cast<std::int64_t>(negative ? 0 - magnitude : magnitude));
 }
 
-std::string Currency::ToString4() const {
+char* Currency::ToChars4(char* buf) const {
   // Through unsigned so that the most negative amount has a magnitude too.
   std::uint64_t magnitude = raw_ < 0 ? 0 - static_cast<std::uint64_t>(raw_) : static_cast<std::uint64_t>(raw_);
-  std::string frac = std::to_string(magnitude % kScale);
-  std::string text = (raw_ < 0 ? "-" : "") + std::to_string(magnitude / kScale) + "." +
-                     std::string(4 - frac.size(), '0') + frac;
-  return text;
+  char* p = buf;
+  if (raw_ < 0) *p++ = '-';
+  p = std::to_chars(p, buf + kMaxText4 - 5, magnitude / kScale).ptr;
+  *p++ = '.';
+  std::uint64_t frac = magnitude % kScale;
+  for (int i = 3; i >= 0; --i, frac /= 10) p[i] = static_cast<char>('0' + frac % 10);
+  return p + 4;
+}
+
+std::string Currency::ToString4() const {
+  char buf[kMaxText4];
+  return std::string(buf, ToChars4(buf));
 }
 
 }  // namespace kevo

@@ -36,6 +36,10 @@ class Currency {
   float ToFloat() const { return static_cast<float>(ToDouble()); }
   // Exactly four decimals: "1234.5600", "-3.2500", "0.0000".
   std::string ToString4() const;
+  // The same text into buf, which holds kMaxText4 characters; returns its
+  // end.
+  static constexpr std::size_t kMaxText4 = 32;
+  char* ToChars4(char* buf) const;
 
   // Sums, differences and products are checked: one that leaves the range
   // throws std::overflow_error instead of wrapping to another amount.

@@ -71,11 +71,17 @@ std::string FormatIsoDate(DayNumber day) {
   return buf;
 }
 
+// Reports print a date on every check line: two digits each by hand, not
+// through a printf format.
 std::string FormatShortDate(DayNumber day) {
-  CivilDate d = DateFromDay(day);
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%02d/%02d/%02d", d.month, d.day, ((d.year % 100) + 100) % 100);
-  return buf;
+  const CivilDate d = DateFromDay(day);
+  const int parts[3] = {d.month, d.day, ((d.year % 100) + 100) % 100};
+  std::string text(8, '/');
+  for (std::size_t i = 0; i < 3; ++i) {
+    text[3 * i] = static_cast<char>('0' + parts[i] / 10);
+    text[3 * i + 1] = static_cast<char>('0' + parts[i] % 10);
+  }
+  return text;
 }
 
 }  // namespace kevo

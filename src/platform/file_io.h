@@ -13,6 +13,11 @@ enum class FileKind { kMissing, kRegular, kDirectory, kSymlink, kPipe, kSocket, 
 struct FileInfo {
   FileKind kind = FileKind::kMissing;
   std::int64_t length = 0;
+  // Which file it is, and its permission bits.
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  mode_t mode = 0;
+  bool SameFile(const FileInfo& o) const { return device == o.device && inode == o.inode; }
 };
 
 // Every system call the data files make goes through here, so tests can make
@@ -33,6 +38,8 @@ class FileIo {
   virtual int Rename(const char* from, const char* to);
   virtual int Unlink(const char* path);
   virtual int Truncate(int fd, off_t length);
+  // Sets an open file's permission bits (fchmod).
+  virtual int SetMode(int fd, mode_t mode);
   // Takes (or tests for) an open-file-description lock on the whole file.
   virtual int Lock(int fd, bool exclusive);
   virtual off_t Length(int fd);

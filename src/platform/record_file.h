@@ -37,7 +37,9 @@ class RecordFile {
 
   // kInUse when another process holds a conflicting lock, kUnreadable when
   // the file cannot be opened (or, without create, does not exist) or is no
-  // regular file.
+  // regular file. A lock taken on a file that meanwhile was replaced under
+  // its name (by its holder, writing a new one beside it) guards nothing:
+  // the name is opened again.
   static Status Open(const std::string& path, std::size_t recordLength, Access access, Lock lock,
                      bool create, RecordFile& out, FileIo& io = FileIo::System());
   // A new empty file, for reading and writing, in place of a stale one of
@@ -63,6 +65,17 @@ class RecordFile {
   // Cuts (or extends with zero bytes) the file to `length` bytes.
   Status Truncate(std::int64_t length);
   Status Close();
+
+  // For replacing a locked file by a new one written beside it: the new
+  // file takes the lock (kInUse when someone holds it) and the old one's
+  // permission bits, and is renamed over the old name, which it is then
+  // known by. The lock never lapses: the old handle keeps the old file's
+  // until it is closed, and whoever opens the name after the rename finds
+  // the new file locked.
+  Status TakeLock(Lock lock);
+  Status Inspect(FileInfo& info) const;
+  Status SetMode(mode_t mode);
+  Status RenameTo(const std::string& path);
 
   const std::string& Path() const { return path_; }
 

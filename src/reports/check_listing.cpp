@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cctype>
+#include <charconv>
+#include <string_view>
 
 #include "data/cp1252.h"
 #include "money/currency.h"
@@ -140,12 +142,12 @@ class CheckListing {
   void PrintCheck(const PaycheckRecord& check) {
     const EmployeeRecord& employee = c_.data.Employee(c_.CurrentEmployee);
     const Items items = ItemsOf(check);
-    out_.PrintAt(0, check.CheckNo.Utf8());
-    out_.PrintAt(kNameX, employee.Name.Utf8());
-    out_.PrintAt(kDepartmentX, SignedText(static_cast<long>(employee.Department)) + "  ");
+    out_.PrintAt(0, check.CheckNo);
+    out_.PrintAt(kNameX, employee.Name);
+    out_.PrintAt(kDepartmentX, DepartmentText(employee.Department));
     PrintItems(out_, items);
     out_.EndLine();
-    out_.PrintAt(kDateX, FormatShortDate(check.CheckDate));
+    out_.PrintAt(kDateX, DateText(check.CheckDate));
     for (std::size_t i = 0; i < 9; ++i) {
       out_.PrintAmount(MoneyColumn(static_cast<int>(i)), check.Amount[i]);
       moneyTotals_[i] += check.Amount[i];
@@ -160,6 +162,26 @@ class CheckListing {
       if (department >= 0 && department < kDepartments)
         departmentTotals_[static_cast<std::size_t>(department)][j] += items[j];
     }
+  }
+
+  // SignedText of the department and two blanks, made in a buffer: it is
+  // printed for every check.
+  std::string_view DepartmentText(std::int16_t department) {
+    char* p = departmentText_;
+    if (department >= 0) *p++ = ' ';
+    p = std::to_chars(p, departmentText_ + 8, department).ptr;
+    *p++ = ' ';
+    *p++ = ' ';
+    return {departmentText_, static_cast<std::size_t>(p - departmentText_)};
+  }
+
+  // The checks of a pay date stand together: its text is made once.
+  const std::string& DateText(DayNumber day) {
+    if (dateText_.empty() || day != shownDay_) {
+      shownDay_ = day;
+      dateText_ = FormatShortDate(day);
+    }
+    return dateText_;
   }
 
   void Totals() {
@@ -195,6 +217,9 @@ class CheckListing {
   MoneyColumns moneyTotals_{};
   Items itemTotals_{};
   std::array<Items, kDepartments> departmentTotals_{};
+  char departmentText_[12] = {};
+  DayNumber shownDay_ = 0;
+  std::string dateText_;
 };
 
 }  // namespace

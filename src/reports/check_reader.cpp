@@ -5,11 +5,14 @@
 namespace kevo {
 
 const PaycheckRecord& CheckReader::At(int k) {
-  if (block_.empty() || k < first_ || k >= first_ + static_cast<int>(block_.size())) {
+  if (count_ == 0 || k < first_ || k >= first_ + count_) {
     first_ = k;
-    block_ = data_.ReadChecks(k, std::max(1, std::min(kBlock, last_ - k + 1)));
+    count_ = std::max(1, std::min(kBlock, last_ - k + 1));
+    data_.ReadCheckBytes(k, count_, block_);
   }
-  return block_[static_cast<std::size_t>(k - first_)];
+  record_ = Decode<PaycheckRecord>(std::span<const std::uint8_t, PaycheckRecord::kSize>(
+      block_.data() + static_cast<std::size_t>(k - first_) * PaycheckRecord::kSize, PaycheckRecord::kSize));
+  return record_;
 }
 
 }  // namespace kevo

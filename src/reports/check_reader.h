@@ -15,15 +15,17 @@ class CheckReader {
   explicit CheckReader(const ReportData& data, int last) : data_(data), last_(last) {}
 
   // Record k; k never goes below an earlier call's k. A record that cannot
-  // be read throws ReportError.
+  // be read throws ReportError. The reference holds until the next call.
   const PaycheckRecord& At(int k);
 
  private:
   static constexpr int kBlock = 1024;
   const ReportData& data_;
   int last_;
-  int first_ = 0;  // record number of block_[0]
-  std::vector<PaycheckRecord> block_;
+  int first_ = 0;  // record number of the block's first record
+  int count_ = 0;  // records in the block
+  std::vector<std::uint8_t> block_;  // as the file holds them; decoded when asked for
+  PaycheckRecord record_;
 };
 
 }  // namespace kevo

@@ -1,5 +1,6 @@
 #include "reports/payroll_ledger.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -30,13 +31,83 @@ void Row(ReportOutput& out, const char* caption, const MoneyColumns& amounts) {
   out.EndLine();
 }
 
-// The record numbers of the period's checks by Social Security number, in
-// file order: one walk of the index serves every employee.
-std::unordered_map<std::int32_t, std::vector<int>> ChecksBySsn(const ReportContext& c) {
-  std::unordered_map<std::int32_t, std::vector<int>> bySsn;
-  for (int k = c.period.FirstCheck; k <= c.period.LastCheck; ++k) bySsn[c.data.Index(k).SSN].push_back(k);
-  return bySsn;
-}
+// The period's checks employee by employee. One walk of the index finds the
+// record numbers of each Social Security number; the records themselves are
+// read for a run of employees at a time in one forward pass over the file,
+// as a read for each check would cost a system call each. A run holds at
+// most kBatch checks (or one employee's, when they have more), so memory
+// stays the same however long the year.
+class LedgerChecks {
+ public:
+  explicit LedgerChecks(const ReportContext& c) : c_(c) {
+    for (int k = c.period.FirstCheck; k <= c.period.LastCheck; ++k) bySsn_[c.data.Index(k).SSN].push_back(k);
+  }
+
+  // Record numbers of the employee's checks in the period, in file order.
+  const std::vector<int>& Numbers(const EmployeeRecord& employee) const {
+    static const std::vector<int> kNoChecks;
+    const auto found = bySsn_.find(employee.SSN);
+    return found == bySsn_.end() ? kNoChecks : found->second;
+  }
+
+  // The short date of a check: a year has few pay dates, each made once.
+  const std::string& DateText(DayNumber day) {
+    auto [at, added] = dateTexts_.try_emplace(day);
+    if (added) at->second = FormatShortDate(day);
+    return at->second;
+  }
+
+  // Record k, one of employee e's numbers; employees are asked for in
+  // table order.
+  const PaycheckRecord& Check(int e, int k) {
+    if (e >= runEnd_) ReadRun(e);
+    const auto at = std::lower_bound(wanted_.begin(), wanted_.end(), k);
+    return records_[static_cast<std::size_t>(at - wanted_.begin())];
+  }
+
+ private:
+  static constexpr std::size_t kBatch = 8192;
+  static constexpr int kBlock = 1024;  // records read at once
+
+  void ReadRun(int from) {
+    // The run's records, marked over the period and collected in order.
+    const int first = c_.period.FirstCheck;
+    marked_.assign(static_cast<std::size_t>(std::max(0, c_.period.LastCheck - first + 1)), false);
+    std::size_t count = 0;
+    int e = from;
+    for (; e <= c_.data.EmployeeCount(); ++e) {
+      const std::vector<int>& numbers = Numbers(c_.data.Employee(e));
+      if (e > from && count + numbers.size() > kBatch) break;
+      for (int k : numbers) marked_[static_cast<std::size_t>(k - first)] = true;
+      count += numbers.size();
+    }
+    runEnd_ = e;
+    wanted_.clear();
+    for (std::size_t i = 0; i < marked_.size(); ++i)
+      if (marked_[i]) wanted_.push_back(first + static_cast<int>(i));
+    records_.resize(wanted_.size());
+    for (std::size_t i = 0; i < wanted_.size();) {
+      const int block = wanted_[i];
+      std::size_t j = i;
+      while (j + 1 < wanted_.size() && wanted_[j + 1] - block < kBlock) ++j;
+      c_.data.ReadCheckBytes(block, wanted_[j] - block + 1, bytes_);
+      for (; i <= j; ++i) {
+        const auto at = static_cast<std::size_t>(wanted_[i] - block) * PaycheckRecord::kSize;
+        records_[i] = Decode<PaycheckRecord>(
+            std::span<const std::uint8_t, PaycheckRecord::kSize>(bytes_.data() + at, PaycheckRecord::kSize));
+      }
+    }
+  }
+
+  const ReportContext& c_;
+  std::unordered_map<std::int32_t, std::vector<int>> bySsn_;
+  std::unordered_map<DayNumber, std::string> dateTexts_;
+  int runEnd_ = 0;  // employees before it are read
+  std::vector<bool> marked_;  // by record of the period: wanted in this run
+  std::vector<int> wanted_;   // record numbers of the run, ascending
+  std::vector<PaycheckRecord> records_;
+  std::vector<std::uint8_t> bytes_;
+};
 
 }  // namespace
 
@@ -69,8 +140,7 @@ void PrintPayrollLedger(ReportContext& c) {
   MoneyColumns current{}, quarter{}, year{};
   TaxableWages wages;
   if (!PrintLedgerHeading(c)) return;
-  const auto bySsn = ChecksBySsn(c);
-  static const std::vector<int> kNoChecks;
+  LedgerChecks checks(c);
 
   for (int e = 1; e <= c.data.EmployeeCount(); ++e) {
     if (c.Yield()) return;
@@ -84,7 +154,7 @@ void PrintPayrollLedger(ReportContext& c) {
     const MoneyColumns& qtd = RowOf(c.totals.QtdByEmployee, e);
     const MoneyColumns& inPeriod = RowOf(c.totals.PeriodByEmployee, e);
     MoneyColumns period{};
-    out.PrintAt(0, employee.Name.Utf8());
+    out.PrintAt(0, employee.Name);
     out.EndLine();
     out.PrintAt(0, SsnText(employee.SSN));
     out.EndLine();
@@ -92,17 +162,20 @@ void PrintPayrollLedger(ReportContext& c) {
     for (std::size_t i = 0; i < 9; ++i) forward[i] = ytd[i] - inPeriod[i];
     Row(out, "Bal Fwd", forward);
 
-    const auto found = bySsn.find(employee.SSN);
-    for (int k : found == bySsn.end() ? kNoChecks : found->second) {
+    for (int k : checks.Numbers(employee)) {
       if (c.Yield()) return;
       if (PastPageEnd(c, kCheckMargin)) {
         if (c.Yield()) return;
         out.NewPage();
         if (!PrintLedgerHeading(c)) return;
       }
-      const PaycheckRecord check = c.data.ReadCheck(k);
-      out.PrintAt(0, FormatShortDate(check.CheckDate));
-      out.PrintAt(kCheckNoX, "#" + check.CheckNo.Utf8());
+      const PaycheckRecord& check = checks.Check(e, k);
+      out.PrintAt(0, checks.DateText(check.CheckDate));
+      // "#" and the check number's bytes, as the screen file takes them.
+      char number[1 + sizeof check.CheckNo.Bytes()] = {'#'};
+      const std::string_view checkNo = check.CheckNo.View();
+      std::copy(checkNo.begin(), checkNo.end(), number + 1);
+      out.PrintCp1252At(kCheckNoX, std::string_view(number, 1 + checkNo.size()));
       for (std::size_t i = 0; i < 9; ++i) {
         period[i] += check.Amount[i];
         out.PrintAmount(MoneyColumn(static_cast<int>(i)), check.Amount[i]);

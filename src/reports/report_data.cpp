@@ -1,5 +1,7 @@
 #include "reports/report_data.h"
 
+#include <algorithm>
+
 #include "money/day_number.h"
 #include "reports/report_error.h"
 
@@ -27,14 +29,20 @@ PaycheckRecord ReportData::ReadCheck(int k) const {
   return record;
 }
 
-std::vector<PaycheckRecord> ReportData::ReadChecks(int first, int count) const {
-  std::vector<PaycheckRecord> records;
-  if (count <= 0) return records;
+void ReportData::ReadCheckBytes(int first, int count, std::vector<std::uint8_t>& bytes) const {
+  bytes.resize(static_cast<std::size_t>(std::max(count, 0)) * PaycheckRecord::kSize);
+  if (count <= 0) return;
   if (first < 1 || first + count - 1 > data_.PaycheckCount() || !data_.PaycheckFile.IsOpen()) {
     throw ReportError("There is no paycheck record " + std::to_string(first + count - 1) + ".");
   }
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(count) * PaycheckRecord::kSize);
   if (Status s = data_.PaycheckFile.Read(first, bytes, count); !s.ok()) throw ReportError(s.message());
+}
+
+std::vector<PaycheckRecord> ReportData::ReadChecks(int first, int count) const {
+  std::vector<PaycheckRecord> records;
+  if (count <= 0) return records;
+  std::vector<std::uint8_t> bytes;
+  ReadCheckBytes(first, count, bytes);
   records.reserve(static_cast<std::size_t>(count));
   for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
     records.push_back(Decode<PaycheckRecord>(

@@ -26,6 +26,9 @@ class ReportData {
   PaycheckRecord ReadCheck(int k) const;
   // Records first..first + count - 1 in one read, for long loops.
   std::vector<PaycheckRecord> ReadChecks(int first, int count) const;
+  // Their bytes as the file holds them, into `bytes`, for walks that decode
+  // only some of them.
+  void ReadCheckBytes(int first, int count, std::vector<std::uint8_t>& bytes) const;
   const ConfigRecord& Config() const { return data_.Config; }
 
   // The first employee 1..EmployeeCount with this Social Security number, 0

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -14,12 +15,18 @@ namespace kevo {
 namespace {
 
 constexpr std::size_t kBufferSize = 64 * 1024;
-constexpr const char* kLineEnd = "\r\n";
+constexpr std::string_view kLineEnd = "\r\n";
 constexpr int kOverflowShift = 900;  // where the overflow marker starts, left of x
 const Currency kLargestAmount = Currency::FromCents(9999999999);
 constexpr const char* kFallbackFont = "Courier New";
 
 int ColumnOf(int x) { return x <= 0 ? 0 : x / TwipsPerColumn; }
+
+bool IsAscii(std::string_view text) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
 
 std::size_t Characters(const std::string& utf8) {
   std::size_t n = 0;
@@ -30,13 +37,89 @@ std::size_t Characters(const std::string& utf8) {
 
 }  // namespace
 
+namespace {
+
+constexpr char kBlanks[] = "                                ";
+static_assert(sizeof kBlanks == 33);
+
+// Two-digit groups, for writing numbers a pair of digits at a time.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// ReportAmountText in parts: its length is known before it is written, so
+// the screen line takes it in place, written backwards from its end. A
+// report prints nine amounts a line, so no string is made for them.
+struct AmountText {
+  bool negative = false;
+  bool overflow = false;    // shown as ">>>>>>>>>"
+  std::uint32_t whole = 0;  // the size in dollars and cents
+  std::uint32_t cents = 0;
+  int length = 0;
+
+  explicit AmountText(Currency amount) {
+    // The one amount without a positive counterpart has no size either: it
+    // throws, as its negation does.
+    const std::int64_t raw = amount.Raw();
+    if (raw == INT64_MIN) static_cast<void>(-amount);
+    negative = raw < 0;
+    const auto size = static_cast<std::uint64_t>(negative ? -raw : raw);
+    overflow = size > static_cast<std::uint64_t>(kLargestAmount.Raw());
+    if (overflow) {
+      length = 9;
+      return;
+    }
+    // Two decimals of four, halves away from zero, as a numeric format
+    // rounds.
+    const std::uint64_t allCents = (size + 50) / 100;
+    whole = static_cast<std::uint32_t>(allCents / 100);  // below 10^8
+    cents = static_cast<std::uint32_t>(allCents - std::uint64_t{whole} * 100);
+    const int digits = whole < 10         ? 1
+                       : whole < 100      ? 2
+                       : whole < 1000     ? 3
+                       : whole < 10000    ? 4
+                       : whole < 100000   ? 5
+                       : whole < 1000000  ? 6
+                       : whole < 10000000 ? 7
+                                          : 8;
+    length = digits + 3 + (negative ? 2 : 0);
+  }
+
+  // Writes the text so that it ends at `end`.
+  void WriteBefore(char* end) const {
+    char* p = end;
+    if (overflow) {
+      std::memcpy(p - 9, ">>>>>>>>>", 9);
+      return;
+    }
+    std::uint32_t rest = whole;
+    if (negative) *--p = ')';
+    p -= 2;
+    std::memcpy(p, kDigitPairs + 2 * cents, 2);
+    *--p = '.';
+    while (rest >= 100) {
+      p -= 2;
+      std::memcpy(p, kDigitPairs + 2 * (rest % 100), 2);
+      rest /= 100;
+    }
+    if (rest >= 10) {
+      p -= 2;
+      std::memcpy(p, kDigitPairs + 2 * rest, 2);
+    } else {
+      *--p = static_cast<char>('0' + rest);
+    }
+    if (negative) *--p = '(';
+  }
+};
+
+}  // namespace
+
 std::string ReportAmountText(Currency amount) {
-  const Currency size = amount < Currency() ? -amount : amount;
-  if (size > kLargestAmount) return ">>>>>>>>>";
-  // Two decimals of four, halves away from zero, as a numeric format rounds.
-  const std::int64_t cents = (size.Raw() + 50) / 100;
-  std::string text = std::to_string(cents / 100) + "." + (cents % 100 < 10 ? "0" : "") + std::to_string(cents % 100);
-  return amount < Currency() ? "(" + text + ")" : text;
+  const AmountText text(amount);
+  std::string out(static_cast<std::size_t>(text.length), ' ');
+  text.WriteBefore(out.data() + out.size());
+  return out;
 }
 
 ReportOutput::ReportOutput(Printer& printer, int printerFont, PrinterOffsetState offsets)
@@ -72,8 +155,8 @@ Status ReportOutput::BeginOutput(double size) {
   }
   lines_ = ScreenLines{};
   lines_.LineStarts.reserve(1001);
-  screenLine_.clear();
-  buffer_.clear();
+  buffer_.Clear();
+  lineStart_ = 0;
   written_ = 0;
   currentLine_ = 0;
   fd_ = io_->Open(screenPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -85,37 +168,66 @@ Status ReportOutput::BeginOutput(double size) {
   return Status::Ok();
 }
 
-void ReportOutput::PrintAt(int x, const std::string& utf8) {
+void ReportOutput::MoveToColumn(std::size_t col) {
+  const std::size_t length = buffer_.Size() - lineStart_;
+  if (col > length) {
+    buffer_.AppendBlanks(col - length);
+  } else {
+    buffer_.CutTo(lineStart_ + col);
+    buffer_.AppendBlanks(1);
+  }
+}
+
+void ReportOutput::PrintAt(int x, std::string_view utf8) {
   if (ToPrinter()) {
     printer_->SetCurrentX(x);
-    Check(printer_->Print(utf8));
+    Check(printer_->Print(std::string(utf8)));
     return;
   }
-  const std::size_t col = static_cast<std::size_t>(ColumnOf(x));
-  const std::string text = Utf8ToCp1252(utf8);
-  if (col > screenLine_.size()) {
-    screenLine_.append(col - screenLine_.size(), ' ');
+  MoveToColumn(static_cast<std::size_t>(ColumnOf(x)));
+  if (IsAscii(utf8)) {
+    buffer_.Append(utf8);
   } else {
-    screenLine_.resize(col);
-    screenLine_ += ' ';
+    buffer_.Append(Utf8ToCp1252(utf8));
   }
-  screenLine_ += text;
+}
+
+void ReportOutput::PrintCp1252At(int x, std::string_view cp1252) {
+  if (ToPrinter()) {
+    PrintAt(x, Cp1252ToUtf8(cp1252));
+    return;
+  }
+  MoveToColumn(static_cast<std::size_t>(ColumnOf(x)));
+  buffer_.Append(cp1252);
+}
+
+void ReportOutput::PrintAmountOnPrinter(int x, Currency amount) {
+  const std::string s = ReportAmountText(amount);
+  const std::size_t point = s.find('.');
+  printer_->SetCurrentX(point == std::string::npos ? x - kOverflowShift
+                                                   : x - printer_->TextWidth(s.substr(0, point + 1)));
+  Check(printer_->Print(s));
 }
 
 void ReportOutput::PrintAmount(int x, Currency amount) {
-  const std::string s = ReportAmountText(amount);
   if (ToPrinter()) {
-    const std::size_t point = s.find('.');
-    printer_->SetCurrentX(point == std::string::npos ? x - kOverflowShift
-                                                     : x - printer_->TextWidth(s.substr(0, point + 1)));
-    Check(printer_->Print(s));
+    PrintAmountOnPrinter(x, amount);
     return;
   }
-  int pad = ColumnOf(x) - static_cast<int>(s.size()) + 3 - static_cast<int>(screenLine_.size());
+  // The blanks before it with one fixed-size copy, which the buffer's slack
+  // allows: they are mostly fewer than 32.
+  const AmountText text(amount);
+  int pad = ColumnOf(x) - text.length + 3 - static_cast<int>(buffer_.Size() - lineStart_);
   if (pad < 0) pad = 0;
-  if (amount < Currency()) ++pad;  // the closing parenthesis keeps the points in one column
-  screenLine_.append(static_cast<std::size_t>(pad), ' ');
-  screenLine_ += s;
+  if (text.negative) ++pad;  // the closing parenthesis keeps the points in one column
+  static_assert(TextBuffer::kSlack >= 32);
+  char* at = buffer_.Extend(static_cast<std::size_t>(pad + text.length));
+  if (pad <= 32) {
+    std::memcpy(at, kBlanks, 32);
+  } else {
+    std::memset(at, ' ', static_cast<std::size_t>(pad));
+  }
+  text.WriteBefore(at + pad + text.length);
 }
 
 void ReportOutput::EndLine() {
@@ -124,11 +236,11 @@ void ReportOutput::EndLine() {
     return;
   }
   if (fd_ < 0) throw ReportError("The screen file is not open.");
-  lines_.LineStarts.push_back(written_ + static_cast<std::int64_t>(buffer_.size()) + 1);
+  if (keepLineTable_) lines_.LineStarts.push_back(written_ + static_cast<std::int64_t>(lineStart_) + 1);
   ++lines_.ScreenLineCount;
-  Write(screenLine_);
-  Write(kLineEnd);
-  screenLine_.clear();
+  buffer_.Append(kLineEnd);
+  lineStart_ = buffer_.Size();
+  if (lineStart_ >= kBufferSize) FlushBuffer();
 }
 
 void ReportOutput::GoToLine(int n) {
@@ -197,25 +309,23 @@ void ReportOutput::SetJobName(const std::string& name) {
   if (ToPrinter()) printer_->SetJobName(name);
 }
 
-void ReportOutput::Write(const std::string& bytes) {
-  buffer_ += bytes;
-  if (buffer_.size() >= kBufferSize) FlushBuffer();
-}
-
+// Writes the ended lines; the line being built stays.
 void ReportOutput::FlushBuffer() {
   std::size_t done = 0;
-  while (done < buffer_.size()) {
-    const ssize_t n = io_->PWrite(fd_, buffer_.data() + done, buffer_.size() - done, static_cast<off_t>(written_));
+  while (done < lineStart_) {
+    const ssize_t n = io_->PWrite(fd_, buffer_.Data() + done, lineStart_ - done, static_cast<off_t>(written_));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       const int error = errno;
-      buffer_.erase(0, done);
+      buffer_.DropFront(done);
+      lineStart_ -= done;
       throw ReportError("Cannot write " + screenPath_ + ": " + std::strerror(error));
     }
     done += static_cast<std::size_t>(n);
     written_ += n;
   }
-  buffer_.clear();
+  buffer_.DropFront(lineStart_);
+  lineStart_ = 0;
 }
 
 Status ReportOutput::CloseScreenFile() {

@@ -2,13 +2,16 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "data/fixed_text.h"
 #include "money/currency.h"
 #include "platform/file_io.h"
 #include "platform/printer.h"
 #include "platform/status.h"
 #include "reports/printer_offsets.h"
+#include "reports/text_buffer.h"
 
 namespace kevo {
 
@@ -66,7 +69,14 @@ class ReportOutput {
   // Places text at x on the current line without ending it. In the screen
   // file text that would overlap earlier text cuts it off, one blank
   // between.
-  void PrintAt(int x, const std::string& utf8);
+  void PrintAt(int x, std::string_view utf8);
+  // A text field of a record, Windows-1252 bytes without trailing blanks:
+  // the screen file takes its bytes as they are.
+  template <std::size_t N>
+  void PrintAt(int x, const FixedText<N>& field) {
+    PrintCp1252At(x, field.View());
+  }
+  void PrintCp1252At(int x, std::string_view cp1252);
   // An amount (ReportAmountText) with its decimal point at x.
   void PrintAmount(int x, Currency amount);
   void EndLine();
@@ -102,17 +112,26 @@ class ReportOutput {
   // its own). Screen: nothing.
   void SetJobName(const std::string& name);
 
-  // Screen file: writes what is still buffered and closes it. The line
-  // table stays.
+  // Screen file: writes the ended lines still buffered and closes it. The
+  // line table stays.
   Status CloseScreenFile();
   const ScreenLines& Lines() const { return lines_; }
+  // Output that no viewer reads (kevo-cli report) keeps no line table, so
+  // its memory does not grow with the report's length; the line count
+  // stays.
+  void KeepNoLineTable() { keepLineTable_ = false; }
   // The screen line being built, Windows-1252 bytes.
-  const std::string& ScreenLine() const { return screenLine_; }
+  std::string_view ScreenLine() const { return buffer_.View(lineStart_); }
   int CurrentLine() const { return currentLine_; }
 
  private:
   void Check(bool ok);
-  void Write(const std::string& bytes);
+  // Kept apart from the screen's path, which a report takes millions of
+  // times.
+  [[gnu::noinline]] void PrintAmountOnPrinter(int x, Currency amount);
+  // Screen: the line filled with blanks up to column col, or cut to it and
+  // one blank added when it reaches that far already.
+  void MoveToColumn(std::size_t col);
   void FlushBuffer();
 
   Printer* printer_ = nullptr;
@@ -124,9 +143,13 @@ class ReportOutput {
   FileIo* io_ = nullptr;
   int fd_ = -1;
   std::int64_t written_ = 0;  // bytes handed to the file so far
-  std::string buffer_;
-  std::string screenLine_;
+  // Ended lines not yet handed to the file, then the line being built,
+  // which starts at lineStart_. Lines are built in place: a report writes
+  // megabytes, and each line is copied once, into the file.
+  TextBuffer buffer_;
+  std::size_t lineStart_ = 0;
   ScreenLines lines_;
+  bool keepLineTable_ = true;
   int currentLine_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <vector>
 #include <nlohmann/json.hpp>
 
@@ -118,6 +119,46 @@ TEST(Dump, EmptyDirectorySaysItHoldsNoDataFilesAndCreatesNothing) {
   EXPECT_TRUE(run.out.empty());
   EXPECT_EQ(run.err, "kevo-cli: " + dir.path() + " holds no data files (KEVO.EMP, KEVO.PRC, KEVO.CFG)\n");
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+// The dump is written piece by piece; its text must be exactly what
+// nlohmann's dump(1) makes of the same tree, also for records of arbitrary
+// bytes: control characters, quotes and backslashes in text, every kind of
+// float (integral, tiny, huge, negative zero, NaN), every Currency. More
+// paychecks than one block of reading, so the blocks join up too.
+TEST(Dump, StreamedTextIsTheLayoutOfTheSameTree) {
+  TempDir dir;
+  std::mt19937 rng(18);
+  auto randomBytes = [&](std::size_t n) {
+    std::vector<std::uint8_t> bytes(n);
+    for (auto& b : bytes) b = static_cast<std::uint8_t>(rng());
+    return bytes;
+  };
+  std::vector<std::uint8_t> employees;
+  for (int i = 0; i < 40; ++i) {
+    const auto rec = randomBytes(EmployeeRecord::kSize);
+    employees.insert(employees.end(), rec.begin(), rec.end());
+  }
+  std::vector<std::uint8_t> paychecks;
+  for (int i = 0; i < 2100; ++i) {
+    auto rec = randomBytes(PaycheckRecord::kSize);
+    const std::int32_t date = 35000 + i;  // no free slot: every record is counted
+    std::memcpy(rec.data() + FieldOffset<PaycheckRecord>("CheckDate"), &date, sizeof date);
+    // Floats that look like integers, and small ones, besides random bits.
+    const float kinds[] = {80.0f, 0.1f, -0.0f, 1e10f, 12.345f, 3.0e-7f, 99999.0f, 100000.0f, -12.0f, 10000.0f};
+    std::memcpy(rec.data() + FieldOffset<PaycheckRecord>("TotalHours"), &kinds[i % 10], sizeof(float));
+    paychecks.insert(paychecks.end(), rec.begin(), rec.end());
+  }
+  test::WriteBytes(dir.File("KEVO.EMP"), employees);
+  test::WriteBytes(dir.File("KEVO.PRC"), paychecks);
+  test::WriteBytes(dir.File("KEVO.CFG"), randomBytes(ConfigRecord::kSize));
+
+  const CliRun run = Cli("dump " + dir.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto tree = nlohmann::ordered_json::parse(run.out);
+  ASSERT_EQ(tree["paychecks"].size(), 2100u);
+  EXPECT_EQ(tree["paychecks"][2099]["record"], 2100);
+  EXPECT_TRUE(tree.dump(1) + "\n" == run.out);
 }
 
 TEST(Dump, NamesFilesFromTheNameOption) {

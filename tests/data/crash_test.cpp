@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "data/payroll_data.h"
+#include "data/record_change.h"
 #include "fault_data_dir.h"
 
 namespace kevo {
@@ -217,9 +218,15 @@ void Report(int fd) {
   if (::write(fd, &mark, 1) != 1) ::_exit(4);
 }
 
-void ChildWork(const DataFiles& files, const Scenario& s, int fd) {
+// The ways a change reaches the file, taken in turn by the trials: by the
+// share of the file it moves (this small file has no minimum), through the
+// journal only, and as a new file beside the old one only.
+constexpr RewritePolicy kPolicies[] = {{kRewriteBySize.share, 0}, kRewriteNever, kRewriteAlways};
+
+void ChildWork(const DataFiles& files, const Scenario& s, RewritePolicy policy, int fd) {
   PayrollData data;
   data.files = files;
+  data.Rewrite = policy;
   if (!LoadData(data).ok()) ::_exit(2);
   std::array<std::int32_t, kEmployees + 1> ssn{};
   for (int e = 1; e <= kEmployees; ++e) ssn[static_cast<std::size_t>(e)] = data.EmployeeTable(e).SSN;
@@ -251,14 +258,14 @@ void Prepare(const DataFiles& files, const Scenario& s) {
 
 TEST(CrashTest, AKilledChangeLeavesTheFileBeforeOrAfterIt) {
   const std::string parent = testing::CrashDirParent();
-  {
+  for (RewritePolicy policy : kPolicies) {
     // Uninterrupted, the core and the model agree on every byte.
     DataDir dir(parent);
     const Scenario s = MakeScenario(1000u);
     Prepare(dir.Files(), s);
     KillPlan never;
     never.kill = false;
-    const ChildRun run = RunChild([&](int fd) { ChildWork(dir.Files(), s, fd); }, never);
+    const ChildRun run = RunChild([&](int fd) { ChildWork(dir.Files(), s, policy, fd); }, never);
     ASSERT_TRUE(run.finished);
     ASSERT_EQ(run.reported, kOperations);
     EXPECT_EQ(DataDir::Read(dir.Files().Paychecks()), s.states.back());
@@ -279,7 +286,8 @@ TEST(CrashTest, AKilledChangeLeavesTheFileBeforeOrAfterIt) {
     plan.afterSteps = static_cast<int>(rng() % kOperations);
     plan.fraction = static_cast<double>(rng() % 1000) / 1000.0 * 1.5;
     plan.pace = std::chrono::microseconds(100);
-    const ChildRun run = RunChild([&](int fd) { ChildWork(files, s, fd); }, plan);
+    const RewritePolicy policy = kPolicies[trial % 3];
+    const ChildRun run = RunChild([&](int fd) { ChildWork(files, s, policy, fd); }, plan);
     ASSERT_TRUE(run.ready) << "the child did not load the data";
     const int done = run.reported;
     if (run.finished) {
@@ -301,6 +309,7 @@ TEST(CrashTest, AKilledChangeLeavesTheFileBeforeOrAfterIt) {
     const Status loaded = LoadData(data);
     ASSERT_TRUE(loaded.ok()) << loaded.message();
     EXPECT_FALSE(DataDir::Exists(files.Journal()));
+    EXPECT_FALSE(DataDir::Exists(RewritePathOf(files.Paychecks())));
     Bytes file = DataDir::Read(files.Paychecks());
     // An append cut short leaves less than a record, which no count includes.
     file.resize(file.size() - file.size() % PaycheckRecord::kSize);

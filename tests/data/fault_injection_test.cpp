@@ -13,6 +13,7 @@
 
 #include "data/journal.h"
 #include "data/payroll_data.h"
+#include "data/record_change.h"
 #include "fault_data_dir.h"
 #include "fault_file_io.h"
 
@@ -114,8 +115,21 @@ const std::vector<Operation> kOperations = {
 const FileCall kKinds[] = {FileCall::kStat,   FileCall::kOpen,   FileCall::kWrite,   FileCall::kFlush,
                            FileCall::kRename, FileCall::kRemove, FileCall::kTruncate};
 
+// Both ways of changing the paycheck file: through the journal, written
+// beside the old one, and chosen by the share of the file a change moves
+// (this small file has no minimum).
+struct Policy {
+  const char* name;
+  RewritePolicy rewrite;
+};
+const Policy kPolicies[] = {{"journal only", kRewriteNever},
+                            {"beside only", kRewriteAlways},
+                            {"by share", {kRewriteBySize.share, 0}}};
+
 TEST(FaultInjection, EveryFailingCallKeepsTheOldDataAndIsReported) {
+  for (const Policy& policy : kPolicies)
   for (const Operation& op : kOperations) {
+    SCOPED_TRACE(policy.name);
     int looksFailed = 0;
     int writesFailed = 0;
     int flushesFailed = 0;
@@ -130,6 +144,7 @@ TEST(FaultInjection, EveryFailingCallKeepsTheOldDataAndIsReported) {
         PayrollData data;
         data.files = dir.Files();
         data.io = &io;
+        data.Rewrite = policy.rewrite;
         ASSERT_TRUE(LoadData(data).ok());
 
         io.FailNth(kind, n);
@@ -291,33 +306,40 @@ TEST(FaultInjection, AChangeAfterAFailedRollbackStartsFromTheOldBytes) {
   for (int k = 1; k <= 7; ++k) EXPECT_EQ(data.PaycheckIndex(k), reloaded.PaycheckIndex(k)) << "entry " << k;
 }
 
-// The journal of a finished change is removed, but the directory flush that
-// would make the removal last fails; the paycheck file's writes fail from
-// then on, so the old bytes cannot be put back at once either.
-class LostJournalRemoval : public FileIo {
+// The directory flush that would make a step last fails: the removal of a
+// finished change's journal, or the rename of a new file over the old one.
+// From then on the writes to one file (the paycheck file, or the new one)
+// fail too, so the old bytes cannot be put back at once either.
+class LostDirectoryFlush : public FileIo {
  public:
+  enum class Step { kRemoval, kRename };
+  // The step on a file whose name ends in `stepped`; then writes fail to the
+  // file opened under a name ending in `broken`.
+  LostDirectoryFlush(Step step, std::string stepped, std::string broken)
+      : step_(step), stepped_(std::move(stepped)), broken_(std::move(broken)) {}
   bool armed = true;
+
   int Open(const char* path, int flags, mode_t mode) override {
     const int fd = FileIo::Open(path, flags, mode);
-    if (std::string_view(path).ends_with(".PRC")) paycheckFd_ = fd;
+    if (std::string_view(path).ends_with(broken_)) brokenFd_ = fd;
     if (flags & O_DIRECTORY) directories_.push_back(fd);
     return fd;
   }
-  int Unlink(const char* path) override {
-    const int result = FileIo::Unlink(path);
-    if (armed && result == 0 && std::string_view(path).ends_with(".PRJ")) removed_ = true;
-    return result;
+  int Unlink(const char* path) override { return Note(Step::kRemoval, path, FileIo::Unlink(path)); }
+  int Rename(const char* from, const char* to) override {
+    return Note(Step::kRename, from, FileIo::Rename(from, to));
   }
   int FSync(int fd) override {
-    if (armed && removed_ && !broken_ && std::find(directories_.begin(), directories_.end(), fd) != directories_.end()) {
-      broken_ = true;
+    if (armed && stepped_now_ && !failing_ &&
+        std::find(directories_.begin(), directories_.end(), fd) != directories_.end()) {
+      failing_ = true;
       errno = EIO;
       return -1;
     }
     return FileIo::FSync(fd);
   }
   ssize_t PWrite(int fd, const void* buf, std::size_t n, off_t offset) override {
-    if (armed && broken_ && fd == paycheckFd_) {
+    if (armed && failing_ && fd == brokenFd_) {
       errno = EIO;
       return -1;
     }
@@ -325,29 +347,36 @@ class LostJournalRemoval : public FileIo {
   }
 
  private:
-  int paycheckFd_ = -1;
+  int Note(Step step, const char* path, int result) {
+    if (armed && step == step_ && result == 0 && std::string_view(path).ends_with(stepped_)) stepped_now_ = true;
+    return result;
+  }
+  Step step_;
+  std::string stepped_, broken_;
+  int brokenFd_ = -1;
   std::vector<int> directories_;
-  bool removed_ = false;
-  bool broken_ = false;
+  bool stepped_now_ = false;
+  bool failing_ = false;
 };
 
-// The caller is told the delete failed while the file already holds it; the
-// journal has to be written again before the old bytes go back, so that the
-// next load can still finish the rollback when putting them back fails.
-TEST(FaultInjection, AFailedRollbackAfterTheJournalWasRemovedIsFinishedByTheNextLoad) {
+// The client loaded through `io`, and its files as they were.
+struct LoadedClient {
   DataDir dir;
-  MakeClient(dir.Files());
-  const Snapshot old = Take(dir.Files());
-  LostJournalRemoval io;
+  Snapshot old;
   PayrollData data;
-  data.files = dir.Files();
-  data.io = &io;
-  ASSERT_TRUE(LoadData(data).ok());
-  int position = 2;
-  EXPECT_FALSE(DeletePaycheck(data, position).ok());
-  io.armed = false;
-  ASSERT_EQ(data.PaycheckCount(), 6);
+  LoadedClient(FileIo& io, RewritePolicy rewrite) {
+    MakeClient(dir.Files());
+    old = Take(dir.Files());
+    data.files = dir.Files();
+    data.io = &io;
+    data.Rewrite = rewrite;
+    if (!LoadData(data).ok()) std::abort();
+  }
+};
 
+// The failed change's handle is closed; a fresh load finishes what it left
+// and finds the old data, with nothing left beside it.
+void ExpectTheNextLoadFindsTheOldData(const DataDir& dir, PayrollData& data, const Snapshot& old) {
   EXPECT_TRUE(data.PaycheckFile.Close().ok());
   PayrollData reloaded;
   reloaded.files = dir.Files();
@@ -355,6 +384,43 @@ TEST(FaultInjection, AFailedRollbackAfterTheJournalWasRemovedIsFinishedByTheNext
   EXPECT_TRUE(Take(dir.Files()) == old);
   EXPECT_EQ(reloaded.PaycheckCount(), 6);
   EXPECT_EQ(Listing(dir.Files()), kClientFiles);
+}
+
+// The caller is told the delete failed while the file already holds it; the
+// journal has to be written again before the old bytes go back, so that the
+// next load can still finish the rollback when putting them back fails.
+TEST(FaultInjection, AFailedRollbackAfterTheJournalWasRemovedIsFinishedByTheNextLoad) {
+  LostDirectoryFlush io(LostDirectoryFlush::Step::kRemoval, ".PRJ", ".PRC");
+  LoadedClient client(io, kRewriteBySize);
+  int position = 2;
+  EXPECT_FALSE(DeletePaycheck(client.data, position).ok());
+  io.armed = false;
+  ASSERT_EQ(client.data.PaycheckCount(), 6);
+
+  ExpectTheNextLoadFindsTheOldData(client.dir, client.data, client.old);
+}
+
+// The caller is told the change failed while the new file stands under the
+// name; a journal of the old bytes is left for the next load, which puts
+// them back.
+TEST(FaultInjection, AFailedPutBackAfterARenameIsFinishedByTheNextLoad) {
+  for (const Operation& op : kOperations) {
+    if (std::string_view(op.name).starts_with("Save")) continue;  // not the paycheck file
+    SCOPED_TRACE(op.name);
+    // A change written beside: the new file stands under the name, but the
+    // rename may not last, and the new file's writes fail.
+    LostDirectoryFlush io(LostDirectoryFlush::Step::kRename, ".PRC.new", ".PRC.new");
+    LoadedClient client(io, kRewriteAlways);
+    const Status status = op.run(client.data);
+    io.armed = false;
+    if (status.ok()) {
+      // Only an append past the end is never written beside.
+      EXPECT_STREQ(op.name, "StorePaycheck new, after all others");
+      continue;
+    }
+    EXPECT_TRUE(DataDir::Exists(client.dir.Files().Journal()));
+    ExpectTheNextLoadFindsTheOldData(client.dir, client.data, client.old);
+  }
 }
 
 }  // namespace

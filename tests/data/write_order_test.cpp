@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/payroll_data.h"
+#include "data/record_change.h"
 #include "fault_data_dir.h"
 
 namespace kevo {
@@ -111,15 +112,14 @@ Status Add(PayrollData& d, std::int32_t date) {
   return StorePaycheck(d, d.EmployeeTable(d.CurrentEmployee).SSN, r, true, position);
 }
 
-// A change of records in place: the journal (KEVO.PRJ) and its directory
-// entry are durable before the paycheck file is touched, the paycheck file is
-// durable before the journal goes, and the removal is made durable too.
-TEST(WriteOrder, ChangesInPlaceMakeTheJournalDurableFirst) {
-  struct Case {
-    const char* name;
-    std::function<Status(PayrollData&)> run;
-  };
-  const Case cases[] = {
+struct Change {
+  const char* name;
+  std::function<Status(PayrollData&)> run;
+};
+
+// The changes that move records in place.
+const std::vector<Change>& MovingChanges() {
+  static const std::vector<Change> changes = {
       {"new check before all others", [](PayrollData& d) { return Add(d, 35065); }},
       {"edited check that moves",
        [](PayrollData& d) {
@@ -135,7 +135,14 @@ TEST(WriteOrder, ChangesInPlaceMakeTheJournalDurableFirst) {
        }},
       {"new SSN", [](PayrollData& d) { return ChangePaycheckSsn(d, kAnn, 987654321); }},
   };
-  for (const Case& c : cases) {
+  return changes;
+}
+
+// A change of records in place: the journal (KEVO.PRJ) and its directory
+// entry are durable before the paycheck file is touched, the paycheck file is
+// durable before the journal goes, and the removal is made durable too.
+TEST(WriteOrder, ChangesInPlaceMakeTheJournalDurableFirst) {
+  for (const Change& c : MovingChanges()) {
     Client client;
     ASSERT_TRUE(c.run(client.data).ok()) << c.name;
     const RecordingIo& io = client.io;
@@ -157,6 +164,29 @@ TEST(WriteOrder, ChangesInPlaceMakeTheJournalDurableFirst) {
     EXPECT_GE(changeFlushed, 0);
     EXPECT_GT(journalRemoved, changeFlushed);
     EXPECT_GE(removalFlushed, 0);
+  }
+}
+
+// The same changes written as a new file beside the old one: the new file
+// is durable before it is renamed over the old one, the rename is made
+// durable by flushing the directory, and no journal is written.
+TEST(WriteOrder, ChangesWrittenBesideAreFlushedBeforeAndAfterTheRename) {
+  for (const Change& c : MovingChanges()) {
+    Client client;
+    client.data.Rewrite = kRewriteAlways;
+    ASSERT_TRUE(c.run(client.data).ok()) << c.name;
+    const RecordingIo& io = client.io;
+    SCOPED_TRACE(std::string(c.name) + ": " + io.Trace());
+    const int written = io.Last("write", "KEVO.PRC.new");
+    const int renamed = io.First("rename", "KEVO.PRC.new>KEVO.PRC");
+    ASSERT_GE(written, 0);
+    ASSERT_GT(renamed, written);
+    const int flushed = io.First("flush", "KEVO.PRC.new", written);
+    EXPECT_GE(flushed, 0);
+    EXPECT_LT(flushed, renamed);
+    EXPECT_GE(io.First("flush", "dir", renamed), 0);
+    EXPECT_EQ(io.First("write", "KEVO.PRJ"), -1);
+    EXPECT_EQ(io.First("write", "KEVO.PRC"), -1) << "the old file is not touched";
   }
 }
 

@@ -14,6 +14,9 @@ namespace {
 FileInfo InfoOf(const struct stat& st) {
   FileInfo info;
   info.length = st.st_size;
+  info.device = static_cast<std::uint64_t>(st.st_dev);
+  info.inode = static_cast<std::uint64_t>(st.st_ino);
+  info.mode = st.st_mode & 07777;
   switch (st.st_mode & S_IFMT) {
     case S_IFREG: info.kind = FileKind::kRegular; break;
     case S_IFDIR: info.kind = FileKind::kDirectory; break;
@@ -58,6 +61,7 @@ int FileIo::Close(int fd) { return ::close(fd); }
 int FileIo::Rename(const char* from, const char* to) { return std::rename(from, to); }
 int FileIo::Unlink(const char* path) { return ::unlink(path); }
 int FileIo::Truncate(int fd, off_t length) { return ::ftruncate(fd, length); }
+int FileIo::SetMode(int fd, mode_t mode) { return ::fchmod(fd, mode); }
 
 int FileIo::Lock(int fd, bool exclusive) {
   struct flock lock {};

@@ -100,17 +100,37 @@ Status RecordFile::Open(const std::string& path, std::size_t recordLength, Acces
   }
   int flags = access == Access::kReadWrite ? O_RDWR : O_RDONLY;
   if (create) flags |= O_CREAT;
-  int fd = -1;
-  if (Status s = OpenChecked(path, flags, io, StatusCode::kUnreadable, "Cannot open", fd); !s.ok()) return s;
-  if (lock != Lock::kNone && io.Lock(fd, lock == Lock::kExclusive) != 0) {
-    const bool held = errno == EAGAIN || errno == EACCES;
-    Status status = held ? Status(StatusCode::kInUse, "Data already in use.")
-                         : Status(StatusCode::kUnreadable, SystemError("Cannot lock", path));
+  // A holder replaces the file by renaming a new, locked one over it; a
+  // lock won on the old one after that is worth nothing, so the name is
+  // tried again a few times before the data counts as in use.
+  constexpr int kTries = 8;
+  for (int attempt = 1;; ++attempt) {
+    int fd = -1;
+    if (Status s = OpenChecked(path, flags, io, StatusCode::kUnreadable, "Cannot open", fd); !s.ok()) return s;
+    if (lock == Lock::kNone) {
+      out.Adopt(fd, recordLength, path, io);
+      return Status::Ok();
+    }
+    if (io.Lock(fd, lock == Lock::kExclusive) != 0) {
+      const bool held = errno == EAGAIN || errno == EACCES;
+      Status status = held ? Status(StatusCode::kInUse, "Data already in use.")
+                           : Status(StatusCode::kUnreadable, SystemError("Cannot lock", path));
+      io.Close(fd);
+      return status;
+    }
+    FileInfo locked, named;
+    if (io.InspectOpen(fd, locked) != 0 || io.Inspect(path.c_str(), named) != 0) {
+      Status status(StatusCode::kUnreadable, SystemError("Cannot read", path));
+      io.Close(fd);
+      return status;
+    }
+    if (named.kind == FileKind::kRegular && named.SameFile(locked)) {
+      out.Adopt(fd, recordLength, path, io);
+      return Status::Ok();
+    }
     io.Close(fd);
-    return status;
+    if (attempt == kTries) return {StatusCode::kInUse, "Data already in use."};
   }
-  out.Adopt(fd, recordLength, path, io);
-  return Status::Ok();
 }
 
 Status RecordFile::CreateFresh(const std::string& path, std::size_t recordLength, RecordFile& out, FileIo& io) {
@@ -186,6 +206,34 @@ Status RecordFile::Truncate(std::int64_t length) {
   if (io_->Truncate(fd_, static_cast<off_t>(length)) != 0) {
     return {StatusCode::kWriteFailed, SystemError("Cannot shorten", path_)};
   }
+  return Status::Ok();
+}
+
+Status RecordFile::TakeLock(Lock lock) {
+  if (fd_ < 0 || lock == Lock::kNone) return {StatusCode::kRefused, "Bad lock of " + path_};
+  if (io_->Lock(fd_, lock == Lock::kExclusive) != 0) {
+    const bool held = errno == EAGAIN || errno == EACCES;
+    return held ? Status(StatusCode::kInUse, "Data already in use.")
+                : Status(StatusCode::kWriteFailed, SystemError("Cannot lock", path_));
+  }
+  return Status::Ok();
+}
+
+Status RecordFile::Inspect(FileInfo& info) const {
+  if (fd_ < 0 || io_->InspectOpen(fd_, info) != 0) return {StatusCode::kUnreadable, SystemError("Cannot read", path_)};
+  return Status::Ok();
+}
+
+Status RecordFile::SetMode(mode_t mode) {
+  if (fd_ < 0 || io_->SetMode(fd_, mode) != 0) return {StatusCode::kWriteFailed, SystemError("Cannot set the mode of", path_)};
+  return Status::Ok();
+}
+
+Status RecordFile::RenameTo(const std::string& path) {
+  if (fd_ < 0 || io_->Rename(path_.c_str(), path.c_str()) != 0) {
+    return {StatusCode::kWriteFailed, SystemError("Cannot replace", path)};
+  }
+  path_ = path;
   return Status::Ok();
 }
 

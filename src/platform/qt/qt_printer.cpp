@@ -47,8 +47,16 @@ bool QtPrinter::SystemHasPrinter() { return !QPrinterInfo::defaultPrinter().isNu
 
 void QtPrinter::SetDestination(Destination destination) {
   if (painter_.isActive()) CancelDocument();
-  toFile_ = destination == Destination::kPdfFile || !SystemHasPrinter();
-  MakePrinter();
+  destination_ = destination;
+  printer_.reset();
+}
+
+QPrinter& QtPrinter::Ready() {
+  if (!printer_) {
+    toFile_ = destination_ == Destination::kPdfFile || !SystemHasPrinter();
+    MakePrinter();
+  }
+  return *printer_;
 }
 
 void QtPrinter::MakePrinter() {
@@ -71,6 +79,7 @@ QString QtPrinter::PdfPath() const { return QDir(PdfDir()).filePath(FileNameFor(
 
 bool QtPrinter::Setup(QWidget* parent) {
   if (painter_.isActive()) CancelDocument();
+  Ready();
   if (toFile_) printer_->setOutputFileName(PdfPath());
   // Owned by the top-level window: a window closing meanwhile cannot take
   // the running dialog with it.
@@ -101,11 +110,11 @@ bool QtPrinter::Setup(QWidget* parent) {
 
 void QtPrinter::SetJobName(const std::string& name) {
   jobName_ = name.empty() ? QStringLiteral("KEVO") : FromUtf8(name);
-  if (!painter_.isActive()) printer_->setDocName(jobName_);
+  if (!painter_.isActive() && printer_) printer_->setDocName(jobName_);
 }
 
-double QtPrinter::PixelsPerTwipX() const { return printer_->logicalDpiX() / kTwipsPerInch; }
-double QtPrinter::PixelsPerTwipY() const { return printer_->logicalDpiY() / kTwipsPerInch; }
+double QtPrinter::PixelsPerTwipX() { return Ready().logicalDpiX() / kTwipsPerInch; }
+double QtPrinter::PixelsPerTwipY() { return Ready().logicalDpiY() / kTwipsPerInch; }
 
 std::vector<std::string> QtPrinter::FontNames() {
   std::vector<std::string> names;
@@ -124,17 +133,18 @@ bool QtPrinter::SetFont(const std::string& name, double points, bool bold, bool 
 }
 
 int QtPrinter::TextWidth(const std::string& utf8) {
-  QFontMetricsF metrics(font_, printer_.get());
+  QFontMetricsF metrics(font_, &Ready());
   return static_cast<int>(std::lround(metrics.horizontalAdvance(FromUtf8(utf8)) / PixelsPerTwipX()));
 }
 
 int QtPrinter::LineHeight() {
-  QFontMetricsF metrics(font_, printer_.get());
+  QFontMetricsF metrics(font_, &Ready());
   return static_cast<int>(std::lround(metrics.height() / PixelsPerTwipY()));
 }
 
 bool QtPrinter::Begin() {
   if (painter_.isActive()) return true;
+  Ready();
   if (toFile_) {
     // A hidden name beside the final one; only a finished document is
     // renamed to the job's name.
@@ -153,7 +163,7 @@ bool QtPrinter::Begin() {
 
 bool QtPrinter::Print(const std::string& utf8) {
   if (!Begin()) return false;
-  QFontMetricsF metrics(font_, printer_.get());
+  QFontMetricsF metrics(font_, &Ready());
   // The current position is the top of the text; Qt draws on the baseline.
   painter_.drawText(QPointF(x_ * PixelsPerTwipX(), y_ * PixelsPerTwipY() + metrics.ascent()), FromUtf8(utf8));
   x_ += TextWidth(utf8);
@@ -167,7 +177,7 @@ bool QtPrinter::EndLine() {
   return true;
 }
 
-int QtPrinter::PageHeight() { return static_cast<int>(std::lround(printer_->height() / PixelsPerTwipY())); }
+int QtPrinter::PageHeight() { return static_cast<int>(std::lround(Ready().height() / PixelsPerTwipY())); }
 
 bool QtPrinter::NewPage() {
   if (!Begin()) return false;
@@ -213,13 +223,13 @@ bool QtPrinter::CancelDocument() {
 }
 
 int QtPrinter::OffsetXPixels() {
-  return printer_->pageLayout().paintRectPixels(printer_->resolution()).left();
+  return Ready().pageLayout().paintRectPixels(printer_->resolution()).left();
 }
 
 int QtPrinter::OffsetYPixels() {
-  return printer_->pageLayout().paintRectPixels(printer_->resolution()).top();
+  return Ready().pageLayout().paintRectPixels(printer_->resolution()).top();
 }
 
-int QtPrinter::ResolutionX() { return printer_->logicalDpiX(); }
+int QtPrinter::ResolutionX() { return Ready().logicalDpiX(); }
 
 }  // namespace kevo

@@ -30,7 +30,10 @@ class QtPrinter : public Printer {
 
   static bool SystemHasPrinter();
   void SetDestination(Destination destination);
-  bool PrintsToFile() const { return toFile_; }
+  bool PrintsToFile() {
+    Ready();
+    return toFile_;
+  }
   // Told after each document where it went: the printer's name or the
   // PDF's path.
   void OnDelivered(std::function<void(const QString&)> delivered) { delivered_ = std::move(delivered); }
@@ -69,12 +72,16 @@ class QtPrinter : public Printer {
 
  private:
   bool Begin();
+  // The system's default printer is looked up (it takes tens of
+  // milliseconds) only when the printer is first used, not at start-up.
+  QPrinter& Ready();
   void MakePrinter();
-  double PixelsPerTwipX() const;
-  double PixelsPerTwipY() const;
+  double PixelsPerTwipX();
+  double PixelsPerTwipY();
   int LineHeight();
 
   std::function<QString()> dataDir_;
+  Destination destination_ = Destination::kDefaultPrinter;
   bool toFile_ = false;
   QString jobName_ = "KEVO";
   std::unique_ptr<QPrinter> printer_;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 
 #include "platform/clock.h"
 #include "platform/instance.h"
@@ -91,5 +92,10 @@ int main(int argc, char** argv) {
     frame->ShowStatus(printer.PrintsToFile() ? "Printed to the file " + where : "Sent to the printer " + where);
   });
   QObject::connect(frame, &ui::OpenFrm::ended, &app, &QApplication::quit);
+  // For timing start-up from outside: the program ends as soon as the
+  // event loop has nothing left to do after start-up, without saving.
+  if (const char* quit = std::getenv("KEVO_QUIT_WHEN_IDLE"); quit != nullptr && *quit != '\0') {
+    QTimer::singleShot(0, &app, &QApplication::quit);
+  }
   return app.exec();
 }

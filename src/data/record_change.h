@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <string>
+
+#include "platform/file_io.h"
+#include "platform/record_file.h"
+#include "platform/status.h"
+
+namespace kevo {
+
+// Which way a change of a range of a locked record file is made safe. A
+// journalled change in place writes the range twice (the old bytes to the
+// journal, the new ones into the file); a new file written beside the old
+// one and renamed over it writes the whole file once. So a range longer than
+// `share` of the file, and than `minBytes`, is written beside; a shorter one
+// goes through the journal, which for a few records is cheaper than a new
+// file. Tests set the ends to reach one way only.
+struct RewritePolicy {
+  double share = 0.5;
+  std::int64_t minBytes = 64 * 1024;
+};
+constexpr RewritePolicy kRewriteBySize{};
+constexpr RewritePolicy kRewriteAlways{0.0, 0};
+constexpr RewritePolicy kRewriteNever{std::numeric_limits<double>::infinity(),
+                                      std::numeric_limits<std::int64_t>::max()};
+
+// Replaces the bytes at `offset` of `file` by `after` (`before` is what the
+// range holds now, as RecordFile reads it) so that a crash at any moment
+// leaves every old byte or every new one, the one way or the other. When it
+// fails, the old bytes stand, at once or (should even putting them back
+// fail) after the next change or load. `file` stays open and locked
+// throughout; written beside, it is afterwards the handle of the new file.
+Status ChangeRecords(RecordFile& file, const std::string& journalPath, std::int64_t offset,
+                     std::span<const std::uint8_t> before, std::span<const std::uint8_t> after, FileIo& io,
+                     RewritePolicy policy = kRewriteBySize);
+
+// The name the new file is written under before it is renamed over `path`.
+std::string RewritePathOf(const std::string& path);
+// Removes a new file that a crash left beside `file` before its rename (the
+// old file stands, whole). `file` is open under the exclusive lock, so no
+// change of another process is under way.
+Status RemoveStaleRewrite(const RecordFile& file, FileIo& io);
+
+}  // namespace kevo
