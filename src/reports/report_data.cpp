@@ -24,7 +24,21 @@ int ReportData::QuarterOf(int k) const { return (DateFromDay(Index(k).CheckDate)
 PaycheckRecord ReportData::ReadCheck(int k) const {
   PaycheckRecord record;
   if (Status s = ReadPaycheck(data_, k, record); !s.ok()) throw ReportError(s.message());
+  Renumbered(k, record);
   return record;
+}
+
+void ReportData::ShowCheckNumbers(int first, std::vector<std::string> numbers) {
+  numberedFirst_ = first;
+  numbers_ = std::move(numbers);
+}
+
+void ReportData::Renumbered(int k, PaycheckRecord& record) const {
+  if (numbers_.empty() || k < numberedFirst_ || k - numberedFirst_ >= static_cast<int>(numbers_.size())) return;
+  FixedText<5> number;
+  number.SetUtf8(numbers_[static_cast<std::size_t>(k - numberedFirst_)]);
+  // Trailing blanks do not make a number differ: the stored bytes stay.
+  if (record.CheckNo.View() != number.View()) record.CheckNo = number;
 }
 
 std::vector<PaycheckRecord> ReportData::ReadChecks(int first, int count) const {
@@ -40,6 +54,7 @@ std::vector<PaycheckRecord> ReportData::ReadChecks(int first, int count) const {
     records.push_back(Decode<PaycheckRecord>(
         std::span<const std::uint8_t, PaycheckRecord::kSize>(bytes.data() + i * PaycheckRecord::kSize,
                                                              PaycheckRecord::kSize)));
+    if (!numbers_.empty()) Renumbered(first + static_cast<int>(i), records.back());
   }
   return records;
 }

@@ -87,7 +87,7 @@ Status ReportOutput::BeginOutput(double size) {
 
 void ReportOutput::PrintAt(int x, const std::string& utf8) {
   if (ToPrinter()) {
-    printer_->SetCurrentX(x);
+    printer_->SetCurrentX(x + shift_.x);
     Check(printer_->Print(utf8));
     return;
   }
@@ -106,8 +106,8 @@ void ReportOutput::PrintAmount(int x, Currency amount) {
   const std::string s = ReportAmountText(amount);
   if (ToPrinter()) {
     const std::size_t point = s.find('.');
-    printer_->SetCurrentX(point == std::string::npos ? x - kOverflowShift
-                                                     : x - printer_->TextWidth(s.substr(0, point + 1)));
+    printer_->SetCurrentX(shift_.x + (point == std::string::npos ? x - kOverflowShift
+                                                                  : x - printer_->TextWidth(s.substr(0, point + 1))));
     Check(printer_->Print(s));
     return;
   }
@@ -133,7 +133,7 @@ void ReportOutput::EndLine() {
 
 void ReportOutput::GoToLine(int n) {
   if (ToPrinter()) {
-    printer_->SetCurrentY((n - 1) * kFormLineTwips - offsets_.PrinterOffsetY);
+    printer_->SetCurrentY((n - 1) * kFormLineTwips - offsets_.PrinterOffsetY + shift_.y);
     return;
   }
   if (n == 8 || n == 9) currentLine_ = n - 1;
@@ -171,10 +171,10 @@ void ReportOutput::SetFontSize(double size) {
   Check(printer_->SetFont(fontName_, size, false, false));
 }
 
-int ReportOutput::CurrentY() { return ToPrinter() ? printer_->CurrentY() : 0; }
+int ReportOutput::CurrentY() { return ToPrinter() ? printer_->CurrentY() - shift_.y : 0; }
 
 void ReportOutput::SetCurrentY(int twips) {
-  if (ToPrinter()) printer_->SetCurrentY(twips);
+  if (ToPrinter()) printer_->SetCurrentY(twips + shift_.y);
 }
 
 int ReportOutput::PageHeight() { return ToPrinter() ? printer_->PageHeight() : kScreenPageHeight; }
