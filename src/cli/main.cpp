@@ -28,6 +28,7 @@ constexpr CommandEntry kCommands[] = {
     {"where", kevo::cli::RunWhere, "where sample|clients"},
     {"report", kevo::cli::RunReport, "report DIR --report NAME ... --period KIND --ending YYYY-MM-DD [--format text|csv] [--out FILE]"},
     {"backup", kevo::cli::RunBackup, "backup DIR TARGET"},
+    {"restore", kevo::cli::RunRestore, "restore BACKUP DIR"},
 };
 
 int Usage() {

@@ -75,6 +75,9 @@ std::string Thousands(std::int64_t n) {
 
 Status ReadBackup(const DataFiles& backup, FileIo& io, BackupContents& contents) {
   contents = {};
+  std::error_code ec;
+  if (!std::filesystem::is_directory(backup.dir, ec))
+    return {StatusCode::kRefused, BackupTargetDirectory(backup.dir) + " is not a valid path."};
   bool current = false;
   for (const std::string& name : BackupFileNames(backup)) {
     const std::string path = backup.Path(name);
