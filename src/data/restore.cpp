@@ -65,12 +65,6 @@ Status SystemFailure(const std::string& what, const std::string& path) {
           BackupMessage(BackupProblemOf(error), target) + "\n" + what + " " + path + ": " + std::strerror(error)};
 }
 
-std::string Thousands(std::int64_t n) {
-  std::string digits = std::to_string(n);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
-  return digits;
-}
-
 }  // namespace
 
 Status ReadBackup(const DataFiles& backup, FileIo& io, BackupContents& contents) {
@@ -125,25 +119,27 @@ Status ReadBackup(const DataFiles& backup, FileIo& io, BackupContents& contents)
 }
 
 std::string RestoreQuestion(const std::string& backupDir, const BackupContents& contents, const std::string& keepName) {
-  std::string text = "The backup in " + backupDir + " holds:\n";
-  for (const BackupContents::File& f : contents.files) {
-    char when[32] = "";
-    std::tm local{};
-    if (f.modified != 0 && localtime_r(&f.modified, &local) != nullptr)
-      std::strftime(when, sizeof when, "%Y-%m-%d %H:%M", &local);
-    text += f.name + "  " + Thousands(f.bytes) + " bytes  " + when + "\n";
-  }
-  text += (contents.employerName.empty() ? std::string("(no employer name)") : contents.employerName) + ": " +
-          std::to_string(contents.employees) + (contents.employees == 1 ? " employee, " : " employees, ") +
-          std::to_string(contents.paychecks) + (contents.paychecks == 1 ? " paycheck" : " paychecks");
+  const auto counted = [](int n, const char* what) { return std::to_string(n) + " " + what + (n == 1 ? "" : "s"); };
+  std::string text = "The backup in " + backupDir + " holds " +
+                     (contents.employerName.empty() ? std::string("a client without a name") : contents.employerName) +
+                     ": " + counted(contents.employees, "employee") + ", " + counted(contents.paychecks, "paycheck");
   if (contents.paychecks > 0)
     text += " from " + FormatShortDate(contents.firstCheck) + " to " + FormatShortDate(contents.lastCheck);
-  text += ".\n";
-  if (contents.previousYear) text += "It holds the previous year too.\n";
-  if (contents.laterYear) text += "It holds a later year too.\n";
-  text += "\nReplace this client's data with it? The files it replaces are kept in " + keepName +
-          " in the data directory.";
-  return text;
+  if (contents.previousYear) text += ", and the previous year";
+  if (contents.laterYear) text += ", and a later year";
+  text += ".\n\n";
+  // Each file with the day and time it was written, one to a line.
+  for (const BackupContents::File& f : contents.files) {
+    std::tm local{};
+    char time[8] = "";
+    std::string day;
+    if (f.modified != 0 && localtime_r(&f.modified, &local) != nullptr) {
+      day = FormatShortDate(DayFromDate({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday}));
+      std::strftime(time, sizeof time, "%H:%M", &local);
+    }
+    text += f.name + "  " + day + " " + time + "\n";
+  }
+  return text + "\nRestore it? The files it replaces are kept in " + keepName + " in the data directory.";
 }
 
 std::string RestoreKeepName(std::time_t when) {

@@ -38,9 +38,10 @@ struct BackupContents {
 // files, so it is no backup.
 Status ReadBackup(const DataFiles& backup, FileIo& io, BackupContents& contents);
 
-// The question Restore Data asks: what the backup holds (files with their
-// lengths and dates, the employer, the employees and paychecks) and the
-// directory of the data directory that keeps the files it replaces.
+// The question Restore Data asks: what the backup holds (the employer, its
+// employees and paychecks, the files with the day and time they were
+// written) and the directory of the data directory that keeps the files it
+// replaces.
 std::string RestoreQuestion(const std::string& backupDir, const BackupContents& contents, const std::string& keepName);
 
 // "restore-YYYYMMDD-HHMMSS" of a local time: the directory in the data

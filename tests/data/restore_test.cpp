@@ -131,15 +131,19 @@ TEST_F(Restore, TheQuestionTellsWhatTheBackupHolds) {
 
   const std::string q = RestoreQuestion("/media/usb/acme", contents, kKeep);
   for (const char* part :
-       {"The backup in /media/usb/acme holds:\n", "\nKEVO.EMP  386 bytes  ", "\nKEVO.PRC  363 bytes  ",
-        "\nACME TOOL: 2 employees, 3 paychecks from 01/15/96 to 01/29/96.\n", "It holds the previous year too.\n",
-        "\nReplace this client's data with it? The files it replaces are kept in restore-19970301-120000 in the data "
-        "directory."})
+       {"The backup in /media/usb/acme holds ACME TOOL: 2 employees, 3 paychecks from 01/15/96 to 01/29/96, and the "
+        "previous year.\n\nKEVO.EMP  ",
+        "\nKEVO.PRC  ", "\nPRKEVO.PRC  ",
+        "\n\nRestore it? The files it replaces are kept in restore-19970301-120000 in the data directory."})
     EXPECT_NE(q.find(part), std::string::npos) << part << "\n" << q;
 
   const test::ScopedEnv utc("TZ", "UTC");
   ::tzset();
   EXPECT_EQ(RestoreKeepName(857217600), "restore-19970301-120000");  // 1 March 1997, noon
+  contents.files = {{"KEVO.EMP", 386, 857217600}};
+  EXPECT_NE(RestoreQuestion("/b", contents, kKeep).find("\n\nKEVO.EMP  03/01/97 12:00\n\nRestore it?"),
+            std::string::npos)
+      << RestoreQuestion("/b", contents, kKeep);
 }
 
 // Backups that do not load are refused, and nothing changes: not a data
