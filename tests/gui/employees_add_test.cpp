@@ -63,13 +63,13 @@ TEST_F(EmployeesTest, SavingAnEditedCodeMovesTheEmployeeAndTheWindowFollowsHim) 
   EXPECT_EQ(Row(1).Name.Str(), "Cy Carter");
   EXPECT_EQ(Row(2).SortCode.Str(), "ADAMS");
   EXPECT_EQ(Text(1)->text(), "Cy Carter");
-  // The scroll bar and status line keep the old position until moved.
-  EXPECT_EQ(StatusLine(), "Employee 3 of 3");
-  EXPECT_EQ(Ctl<QScrollBar>("VScroll1")->value(), 3);
+  // The scroll bar and the status line follow him to his new place.
+  EXPECT_EQ(StatusLine(), "Employee 1 of 3");
+  EXPECT_EQ(Ctl<QScrollBar>("VScroll1")->value(), 1);
   EXPECT_EQ(FocusName(), "VScroll1");
 
-  // Moving the bar shows what now stands there: AARON, ADAMS, BAKER.
-  Key(Qt::Key_Up);
+  // The next one down is the next in the order: AARON, ADAMS, BAKER.
+  Key(Qt::Key_Down);
   EXPECT_EQ(StatusLine(), "Employee 2 of 3");
   EXPECT_EQ(Text(1)->text(), "Al Adams");
 

@@ -51,16 +51,16 @@ TEST_F(EmployeesTest, AfterADeleteTheBarStandsOnTheEmployeeShown) {
   EXPECT_EQ(session.data.EmployeeCount(), 1);
 }
 
-TEST_F(EmployeesTest, FindShowsTheMatchWhereTheBarAlreadyStands) {
+TEST_F(EmployeesTest, FindAfterASaveMovedTheShownEmployee) {
   WriteEmployees({Person("Al Adams", "ADAMS", 111111111), Person("Bo Baker", "BAKER", 222222222),
                   Person("Cy Carter", "CARTER", 333333333)});
   Open();
-  // Cy moves to the top by his new code; the bar stays at 3, where Bo
-  // now stands: AARON (Cy), ADAMS, BAKER.
+  // Cy moves to the top by his new code, the bar with him; Bo now stands
+  // at 3: AARON (Cy), ADAMS, BAKER.
   Fill(4, "AARON");
   Key(Qt::Key_Return);
   ASSERT_EQ(Row(3).Name.Str(), "Bo Baker");
-  ASSERT_EQ(Bar(emp)->value(), 3);
+  ASSERT_EQ(Bar(emp)->value(), 1);
   ASSERT_EQ(Text(1)->text(), "Cy Carter");
 
   dialogs.QueueText("baker");

@@ -69,7 +69,13 @@ TEST_F(EmployeesTest, RefusedSavesChangeNothingButTheChangedFlag) {
       {true, "111111111", "Duplicate SS Number. 111111111 has already been used."},
   };
   for (const Case& c : cases) {
-    if (c.adding != emp->Adding()) Click("CmdAdd");
+    if (c.adding != emp->Adding()) {
+      // The number refused is still typed in: let it go.
+      dialogs.QueueNo();
+      Click("CmdAdd");
+      ASSERT_FALSE(dialogs.messages().empty());
+      EXPECT_EQ(dialogs.messages().back().text, "Save the changes to Bo Baker?");
+    }
     ASSERT_EQ(emp->Adding(), c.adding);
     if (c.adding) Type("Cy Carter");  // enables Save
     Fill(5, c.typed);
@@ -83,7 +89,7 @@ TEST_F(EmployeesTest, RefusedSavesChangeNothingButTheChangedFlag) {
     EXPECT_EQ(Row(2).SSN, 222222222);
     EXPECT_EQ(session.data.PaycheckIndex(1).SSN, 222222222);
   }
-  EXPECT_EQ(dialogs.messages().size(), std::size(cases));
+  EXPECT_EQ(dialogs.messages().size(), std::size(cases) + 1);  // and the one question
   EXPECT_TRUE(session.data.EmployeesChanged);
   EXPECT_EQ(test::ReadBytes(File("KEVO.EMP")), employeesBefore);
   EXPECT_EQ(test::ReadBytes(File("KEVO.PRC")), checksBefore);

@@ -39,6 +39,27 @@ class ViewerTest : public ReportsTest {
   void Key(QWidget* w, Qt::Key key) { QTest::keyClick(w, key); }
 };
 
+// No control box: the window manager frames nothing (a frame would bring
+// its close button), and the viewer's own title bar names it.
+TEST_F(ViewerTest, HasATitleBarOfItsOwnAndNoCloseButton) {
+  ViewFrm* viewer = Show(50);
+  EXPECT_TRUE(viewer->windowFlags().testFlag(Qt::FramelessWindowHint));
+  const QWidget* caption = viewer->findChild<QWidget*>("Caption");
+  ASSERT_NE(caption, nullptr);
+  EXPECT_TRUE(caption->isVisible());
+  EXPECT_EQ(caption->geometry(), QRect(0, 0, viewer->width(), Px(285)));
+  EXPECT_LE(QFontMetrics(caption->font()).horizontalAdvance("KEVO Print to Screen"), caption->width());
+  // The picture and its bar start below it, and stay there sideways.
+  const QWidget* pic = viewer->findChild<QWidget*>("ViewPic");
+  ASSERT_NE(pic, nullptr);
+  EXPECT_EQ(pic->y(), caption->height());
+  EXPECT_EQ(viewer->VScroll()->y(), caption->height());
+  EXPECT_EQ(viewer->HScroll()->y(), pic->y() + pic->height());
+  Key(viewer, Qt::Key_Right);
+  EXPECT_EQ(pic->pos(), QPoint(-Px(2360), caption->height()));
+  SaveScreenshot(viewer, "reports_viewer_caption");
+}
+
 TEST_F(ViewerTest, ScrollsByLinePageHomeEndAndSideways) {
   ViewFrm* viewer = Show(1000);
   EXPECT_EQ(viewer->windowTitle(), "KEVO Print to Screen");

@@ -57,6 +57,7 @@ TEST(DesktopEntry, AClientIconForADirectoryWithABlank) {
             "Name=KEVO - ACME\n"
             "Exec=/opt/kevo/bin/kevo \"/home/ann smith/.local/share/kevo/clients/ACME\"\n"
             "Path=/home/ann smith/.local/share/kevo/clients/ACME\n"
+            "Icon=kevo\n"  // the program's icon, installed in the hicolor theme
             "Terminal=false\n"
             "Categories=X-Tarrow-Accounting;\n");
   EXPECT_EQ(MenuDirectoryEntry("Tarrow Windows Accounting"),

@@ -113,6 +113,18 @@ TEST(InstanceGuards, FindsTheW2ProgramByNameInAnyCase) {
   }
 }
 
+// A process can end while the list is read: its files then fail to read.
+// That process is passed over and the look goes on.
+TEST(InstanceGuards, AProcessWhoseFilesFailToReadIsPassedOver) {
+  using namespace std::string_literals;
+  TempDir proc;
+  // Directories in place of the files: opening works, every read fails.
+  fs::create_directories(proc.path() + "/77/comm");
+  fs::create_directories(proc.path() + "/77/cmdline");
+  AddProcess(proc.path(), "4711", "W2", "W2\0"s);
+  EXPECT_TRUE(ProcessRunning({"W2"}, proc.path()));
+}
+
 TEST(InstanceGuards, FindsARealRunningProcess) {
   TempDir dir;
   std::string program = dir.path() + "/W2";

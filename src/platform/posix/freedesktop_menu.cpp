@@ -11,6 +11,8 @@ namespace {
 // The menu folder's own files, and the category that puts an icon in it.
 constexpr std::string_view kFolderId = "tarrow-accounting";
 constexpr std::string_view kCategory = "X-Tarrow-Accounting";
+// The program's icon, as the package installs it in the hicolor theme.
+constexpr std::string_view kIconName = "kevo";
 
 constexpr std::string_view kReserved = " \t\n\"'\\><~|&;$*?#()`";
 
@@ -73,6 +75,7 @@ std::string ClientDesktopEntry(const ClientIcon& icon) {
          "Name=" + DesktopStringValue(icon.caption) + "\n"
          "Exec=" + DesktopExecArgument(icon.program) + " " + DesktopExecArgument(icon.directory) + "\n"
          "Path=" + DesktopStringValue(icon.directory) + "\n"
+         "Icon=" + std::string(kIconName) + "\n"
          "Terminal=false\n"
          "Categories=" + std::string(kCategory) + ";\n";
 }

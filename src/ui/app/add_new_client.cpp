@@ -51,7 +51,7 @@ void AddNewClientCommand(OpenFrm& main, Session& session) {
   const std::string base = session.data.files.name;
   // The splash stands as the open child while the client is made (the
   // configuration window takes its place at the end).
-  main.ShowChild(new OpenScreen(main));
+  if (!main.ShowChild(new OpenScreen(main))) return;  // the open window stays
 
   const QString prompt = QStringLiteral("Enter a name for the new client (Maximum of 8 characters).\n\n"
                                         "%1 will create a new icon and data path.")

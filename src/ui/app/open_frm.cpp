@@ -1,5 +1,7 @@
 #include "ui/app/open_frm.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -191,12 +193,29 @@ class ThinChildFrameStyle : public QProxyStyle {
   }
 };
 
+// The least room below a window's lowest control, in twips.
+constexpr int kBelowLowestControl = 60;
+
+// A design's height counts a title bar of its own; under a taller one the
+// lowest controls (a row of buttons) would stand cut off at the bottom edge.
+// The window grows until they are inside it, measured once it is shown.
+void HoldLowestControls(QMdiSubWindow* sub, QWidget* window) {
+  int lowest = 0;
+  for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (!control->isWindow() && control->isVisibleTo(window)) lowest = std::max(lowest, control->geometry().bottom() + 1);
+  const int needed = lowest + Px(kBelowLowestControl);
+  if (needed > window->height()) sub->setFixedSize(sub->width(), sub->height() + needed - window->height());
+}
+
 }  // namespace
 
-void OpenFrm::ShowChild(QWidget* window) {
+bool OpenFrm::ShowChild(QWidget* window) {
   {
     const Hourglass wait;
-    CloseOpenChild();
+    if (!CloseOpenChild()) {
+      window->deleteLater();
+      return false;
+    }
     // A window without a caption has no title bar; none has a control box
     // or a maximize button.
     Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint;
@@ -217,20 +236,23 @@ void OpenFrm::ShowChild(QWidget* window) {
       sub->adjustSize();
     }
     sub->show();
+    if (geometry.isValid()) HoldLowestControls(sub, window);
     area_->setActiveSubWindow(sub);
     session_.OpenChild = window;
   }
   LetEventsRun();
   session_.Busy = false;
+  return true;
 }
 
-void OpenFrm::CloseOpenChild() {
+bool OpenFrm::CloseOpenChild() {
   if (QWidget* child = session_.OpenChild) {
     auto* sub = qobject_cast<QMdiSubWindow*>(child->parentWidget());
     QWidget* target = sub ? static_cast<QWidget*>(sub) : child;
     // A window already closed is not asked again.
-    if (target->isVisible()) target->close();
+    if (target->isVisible()) return target->close();
   }
+  return true;
 }
 
 void OpenFrm::FileMenuOpened() {
@@ -328,7 +350,11 @@ void OpenFrm::closeEvent(QCloseEvent* event) {
     return;
   }
   session_.Busy = true;
-  CloseOpenChild();
+  if (!CloseOpenChild()) {
+    session_.Busy = false;
+    event->ignore();
+    return;
+  }
   Status saved;
   {
     const Hourglass wait;

@@ -39,10 +39,13 @@ class OpenFrm : public QMainWindow {
   // printed output went). Without a report it names the data directory.
   void ShowStatus(const QString& text);
   QString StatusText() const;
-  void ShowChild(QWidget* window);
+  // False when the open child stayed (its changes not settled): window is
+  // then discarded.
+  bool ShowChild(QWidget* window);
   // Asks the open child to close, as the user closing it would. The steps
   // around it hold the hourglass (a Hourglass guard) where they need it.
-  void CloseOpenChild();
+  // False when the child stays open (its changes not settled).
+  [[nodiscard]] bool CloseOpenChild();
 
   // The four window commands and the file commands get their windows from
   // the parts that build them; a command without one stays disabled.

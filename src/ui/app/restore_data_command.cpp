@@ -64,7 +64,9 @@ void RestoreDataCommand(OpenFrm& main, Session& session, std::string& lastTarget
   RestoreResult result;
   {
     const Hourglass wait;
-    main.CloseOpenChild();  // an open window closes as it would, the data it shows goes
+    // An open window closes as it would; with its changes not settled it
+    // stays, and the restore waits.
+    if (!main.CloseOpenChild()) return;
     result = RestoreData(session.data, chosen, keep, ClientLoadOptions(session));
     LetEventsRun();
   }

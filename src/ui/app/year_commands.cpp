@@ -21,7 +21,9 @@ void ChangeYear(OpenFrm& main, Session& session, const QString& question, YearMo
   YearMoveResult result;
   {
     const Hourglass wait;
-    main.CloseOpenChild();  // an open employee window saves as it closes
+    // An open employee window saves as it closes; with its changes not
+    // settled it stays, and the year waits.
+    if (!main.CloseOpenChild()) return;
     result = move(session.data, ClientLoadOptions(session));
   }
   if (result.status.ok()) {

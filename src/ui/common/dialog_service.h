@@ -16,6 +16,10 @@ class DialogService {
   virtual ~DialogService() = default;
   // True only for Yes; with yesNo false there is a single Continue button.
   virtual bool ShowMessage(const QString& text, bool yesNo, bool tall = false) = 0;
+  // A question that can also be put off: Yes, No and Cancel. Enter means
+  // Yes, Escape Cancel. The dialog is tall when the text needs it.
+  enum class Reply { kYes, kNo, kCancel };
+  virtual Reply AskYesNoCancel(const QString& text) = 0;
   // The answer trimmed and upper-cased; empty on Cancel.
   virtual QString InputText(const QString& prompt, const QString& defaultText, int maxLen) = 0;
   // The same prompt for a path: trimmed, but in the case it was typed (the

@@ -1,6 +1,7 @@
 #include "ui/common/window_look.h"
 
 #include <QPalette>
+#include <QRect>
 #include <QWidget>
 
 namespace kevo::ui {
@@ -14,6 +15,17 @@ void SetBackground(QWidget* widget, const QColor& colour) {
 
 void SetProgramModality(QWidget* dialog) {
   dialog->setWindowModality(dialog->parentWidget() != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+}
+
+void WidenToText(QWidget* control, bool keepRight) {
+  const int needed = control->sizeHint().width();
+  if (needed <= control->width()) return;
+  QRect place = control->geometry();
+  if (keepRight)
+    place.setLeft(place.right() + 1 - needed);
+  else
+    place.setWidth(needed);
+  control->setGeometry(place);
 }
 
 }  // namespace kevo::ui

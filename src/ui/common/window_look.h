@@ -18,4 +18,9 @@ void SetBackground(QWidget* widget, const QColor& colour);
 // window to hold (the start-up messages) holds them all.
 void SetProgramModality(QWidget* dialog);
 
+// The fonts here run wider than the design's: a label or list whose text
+// needs more room than its designed width gets it, measured. keepRight: the
+// right edge stays, for a caption that stands before its box.
+void WidenToText(QWidget* control, bool keepRight = false);
+
 }  // namespace kevo::ui

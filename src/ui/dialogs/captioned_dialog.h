@@ -6,12 +6,10 @@
 
 namespace kevo::ui {
 
-// A modal dialog that draws its own caption bar and border instead of
-// taking the window manager's title bar: the caption shows the window title
-// and nothing else, so there is no minimize, maximize or close button and
-// no window menu, whatever window manager runs (some draw them on every
-// dialog regardless of what the window asks). Dragging the caption moves
-// the dialog.
+// A modal dialog that draws its own caption bar (CaptionBar) and border
+// instead of taking the window manager's title bar, so that it has no
+// minimize, maximize or close button and no window menu, whatever window
+// manager runs.
 //
 // Controls go into Client(), placed in twips from its corner as the
 // dialog's layout gives them; SetClientSize fixes the client's size and the
@@ -34,7 +32,6 @@ class CaptionedDialog : public QDialog {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void changeEvent(QEvent* event) override;
 
  private:
   QWidget* caption_;

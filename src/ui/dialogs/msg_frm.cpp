@@ -34,6 +34,10 @@ constexpr ControlPlace kCmdYes = {"CmdYes", 720, 720, 1215, 375, 1, WhenTaller::
 constexpr ControlPlace kCmdNo = {"CmdNo", 2040, 720, 1215, 375, 0, WhenTaller::kMoves};
 constexpr ControlPlace kCmdCont = {"CmdCont", 1320, 720, 1335, 375, 3, WhenTaller::kMoves};
 constexpr ControlPlace kImage1 = {"Image1", 240, 120, 480, 480, -1, WhenTaller::kStays};
+// Yes, No and Cancel share the row below the message, from the icon's left
+// to the message's right.
+constexpr int kRowLefts[] = {240, 1440, 2640};
+constexpr int kRowButtonWidth = 1095;
 
 // grow: how far (twips) the label grows.
 void Put(QWidget* w, const ControlPlace& p, int grow) {
@@ -76,7 +80,8 @@ MsgFrm::MsgFrm(QWidget* parent)
 
   connect(cmdYes_, &QPushButton::clicked, this, [this] { Answer(QStringLiteral("1")); });
   connect(cmdNo_, &QPushButton::clicked, this, [this] { Answer(QString()); });
-  connect(cmdCont_, &QPushButton::clicked, this, [this] { Answer(QString()); });
+  connect(cmdCont_, &QPushButton::clicked, this,
+          [this] { Answer(cancelable_ ? QString::fromLatin1(kCancelTag) : QString()); });
   connect(timer1_, &QTimer::timeout, this, &MsgFrm::SelfAnswer);
 
   // The window sees keys before its buttons.
@@ -115,6 +120,23 @@ void MsgFrm::Prepare(const QString& text, bool yesNo, bool tall) {
   }
 }
 
+void MsgFrm::PrepareWithCancel(const QString& text) {
+  Prepare(text, true, false);
+  cancelable_ = true;
+  cmdCont_->setText(tr("&Cancel"));
+  cmdCont_->show();
+  // On the row where Prepare put Yes and No.
+  QPushButton* row[] = {cmdYes_, cmdNo_, cmdCont_};
+  const int top = cmdYes_->y();
+  const int height = cmdYes_->height();
+  for (std::size_t i = 0; i < std::size(row); ++i)
+    row[i]->setGeometry(Px(kRowLefts[i]), top, Px(kRowButtonWidth), height);
+  // Tab goes along the row as it reads.
+  setTabOrder(cmdYes_, cmdNo_);
+  setTabOrder(cmdNo_, cmdCont_);
+  cmdYes_->setFocus();
+}
+
 std::array<QPushButton*, 3> MsgFrm::InTabOrder() const {
   std::pair<int, QPushButton*> order[] = {
       {kCmdYes.tabIndex, cmdYes_}, {kCmdNo.tabIndex, cmdNo_}, {kCmdCont.tabIndex, cmdCont_}};
@@ -140,7 +162,10 @@ void MsgFrm::SelfAnswer() {
 }
 
 void MsgFrm::reject() {
-  if (!cmdNo_->isHidden()) cmdNo_->click();
+  if (cancelable_)
+    cmdCont_->click();
+  else if (!cmdNo_->isHidden())
+    cmdNo_->click();
 }
 
 bool MsgFrm::eventFilter(QObject* watched, QEvent* event) {

@@ -12,8 +12,8 @@ class QTimer;
 namespace kevo::ui {
 
 // The program's message box: a message with Yes and No or with a single
-// Continue button. One instance serves one display; the answer is in tag():
-// "1" for Yes, empty for No and Continue. The icon stands left of the text;
+// Continue button (or Yes, No and Cancel). One instance serves one display;
+// the answer is in tag(): "1" for Yes, empty for No and Continue. The icon stands left of the text;
 // a text longer than the label holds makes the dialog taller, so that none
 // of it is cut off.
 class MsgFrm : public CaptionedDialog {
@@ -29,6 +29,11 @@ class MsgFrm : public CaptionedDialog {
 
   // Lays the dialog out for one message (tall grows it for longer texts).
   void Prepare(const QString& text, bool yesNo, bool tall);
+  // Lays it out for a question that can also be cancelled: Yes, No and the
+  // Continue button as "&Cancel", which Escape and C press too. Yes has the
+  // focus, so Enter means Yes. Cancel answers kCancelTag.
+  void PrepareWithCancel(const QString& text);
+  static constexpr char kCancelTag[] = "C";
   // Lets the dialog answer by itself, after intervalMs, as if the button
   // first in the tab order were pressed.
   void EnableTimer(int intervalMs = kSelfAnswerMs);
@@ -39,7 +44,7 @@ class MsgFrm : public CaptionedDialog {
   QLabel* MsgLbl() const { return msgLbl_; }
   const QString& tag() const { return tag_; }
 
-  // Escape presses No when it is shown, and nothing otherwise.
+  // Escape presses Cancel or No when it is shown, and nothing otherwise.
   void reject() override;
 
  protected:
@@ -58,6 +63,7 @@ class MsgFrm : public CaptionedDialog {
   QLabel* image1_;
   QTimer* timer1_;
   QString tag_;
+  bool cancelable_ = false;
 };
 
 }  // namespace kevo::ui

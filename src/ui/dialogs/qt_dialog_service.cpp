@@ -51,6 +51,14 @@ bool QtDialogService::ShowMessage(const QString& text, bool yesNo, bool tall) {
   return !dialog.tag().isEmpty();
 }
 
+DialogService::Reply QtDialogService::AskYesNoCancel(const QString& text) {
+  MsgFrm dialog(Owner());
+  dialog.PrepareWithCancel(text);
+  RunModal(dialog);
+  if (dialog.tag() == QLatin1String(MsgFrm::kCancelTag)) return Reply::kCancel;
+  return dialog.tag().isEmpty() ? Reply::kNo : Reply::kYes;
+}
+
 QString QtDialogService::Ask(const QString& prompt, const QString& defaultText, int maxLen) {
   InputFrm dialog(Owner());
   dialog.Prepare(prompt, defaultText, maxLen);

@@ -25,6 +25,7 @@ class QtDialogService : public DialogService {
   void SetSelfAnswerInterval(int ms) { selfAnswerMs_ = ms; }
 
   bool ShowMessage(const QString& text, bool yesNo, bool tall = false) override;
+  Reply AskYesNoCancel(const QString& text) override;
   QString InputText(const QString& prompt, const QString& defaultText, int maxLen) override;
   bool ShowPrintPreview(const RecordingPrinter& pages) override;
   QString ChooseSaveFile(const QString& caption, const QString& suggested, const QString& filter) override;

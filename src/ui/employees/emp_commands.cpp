@@ -1,15 +1,18 @@
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 #include "data/cp1252.h"
+#include "data/employee_edit.h"
 #include "data/employee_table.h"
+#include "ui/common/dialog_service.h"
 #include "ui/common/pointer.h"
 #include "ui/common/save_data.h"
 #include "ui/common/session.h"
-#include "ui/common/dialog_service.h"
-#include "ui/employees/emp_frm.h"
 #include "ui/common/text_box.h"
+#include "ui/common/unsaved_changes.h"
+#include "ui/employees/emp_frm.h"
 
 // The commands of the employee window: modes, browsing, Save, Delete, Find.
 
@@ -51,8 +54,51 @@ void EmpFrm::CmdAddClick() {
   }
 }
 
+void EmpFrm::SetBarQuietly(int value) {
+  const QScopedValueRollback quiet(suppressScroll_, true);
+  vScroll1_->setValue(value);
+}
+
+void EmpFrm::SetBarRange() {
+  const int count = session_.data.EmployeeCount();
+  // About a tenth of the list at a time.
+  vScroll1_->setPageStep((count + 10) / 10);
+  vScroll1_->setMaximum(count + 1);
+}
+
+bool EmpFrm::LeaveShownEmployee() {
+  if (!Changed()) return true;
+  const QScopedValueRollback waiting(asking_, true);
+  QString name = QString::fromStdString(edit_.Stored()->Name.Utf8()).trimmed();
+  if (name.isEmpty()) name = tr("this employee");
+  if (!LeaveChangedRecord(session_, name, [this] { return CmdSaveClick(); })) return false;
+  // Saved and shown again, or the changes let go.
+  if (edit_.Changed()) ShowEmployee(session_.data.CurrentEmployee);
+  return true;
+}
+
+bool EmpFrm::MoveOffChangedEmployee() {
+  PayrollData& payroll = session_.data;
+  const int from = payroll.CurrentEmployee;
+  int target = vScroll1_->value();
+  if (target == from) return false;  // back on him: nothing to show
+  const bool newEmployee = target == vScroll1_->maximum();
+  if (!LeaveShownEmployee()) {
+    SetBarQuietly(payroll.CurrentEmployee);
+    return false;
+  }
+  // A save may have moved him, and with him the ones he passed.
+  if (!newEmployee) target = PositionAfterMove(target, from, payroll.CurrentEmployee);
+  SetBarQuietly(target);
+  return true;
+}
+
 void EmpFrm::ScrollChange() {
-  if (suppressScroll_) return;
+  if (suppressScroll_ || asking_) return;
+  if (Changed()) {
+    if (barHold_->Held()) return;  // asked when the mouse button is let go
+    if (!MoveOffChangedEmployee()) return;
+  }
   PayrollData& payroll = session_.data;
   const int value = vScroll1_->value();
   if (value < vScroll1_->maximum()) {
@@ -70,7 +116,7 @@ void EmpFrm::ScrollChange() {
   }
 }
 
-void EmpFrm::CmdSaveClick() {
+bool EmpFrm::CmdSaveClick() {
   PayrollData& payroll = session_.data;
   payroll.EmployeesChanged = true;
 
@@ -80,14 +126,14 @@ void EmpFrm::CmdSaveClick() {
     session_.dialogs->ShowMessage(
         QStringLiteral("Invalid Social Security Number.\nA Social Security Number must have 9 digits."), false, true);
     ssn_->setFocus();
-    return;
+    return false;
   }
   if (!SsnAvailable(payroll, *ssn, adding_, payroll.CurrentEmployee)) {
     session_.dialogs->ShowMessage(QStringLiteral("Duplicate SS Number. ") + typedSsn +
                                       QStringLiteral(" has already been used."),
                                   false, true);
     ssn_->setFocus();
-    return;
+    return false;
   }
 
   bool ssnChanged = false;
@@ -104,21 +150,22 @@ void EmpFrm::CmdSaveClick() {
       if (!changed.ok()) {
         ReportFailure(tr("The Social Security Number was not changed."), QString::fromStdString(changed.message()));
         ssn_->setFocus();
-        return;
+        return false;
       }
       ssnChanged = true;
     }
   }
 
-  const EmployeeRecord record = RecordFromControls();
+  const EmployeeRecord record = edit_.Record();
   if (adding_) {
-    vScroll1_->setMaximum(vScroll1_->maximum() + 1);
-    suppressScroll_ = true;
-    vScroll1_->setValue(vScroll1_->maximum());
-    suppressScroll_ = false;
     payroll.CurrentEmployee = payroll.EmployeeTable.Insert(record);
+    SetBarRange();
+    SetBarQuietly(vScroll1_->maximum());
   } else {
+    // The bar and the status line follow him to his place in the order.
     payroll.CurrentEmployee = payroll.EmployeeTable.Replace(payroll.CurrentEmployee, record);
+    SetBarQuietly(payroll.CurrentEmployee);
+    label1_->setText(PositionText(payroll.CurrentEmployee, payroll.EmployeeCount()));
   }
 
   if (ssnChanged) {
@@ -129,7 +176,7 @@ void EmpFrm::CmdSaveClick() {
 
   if (adding_ && payroll.EmployeeCount() > kCapacityWarning) {
     CmdAddClick();
-    return;
+    return true;
   }
   ShowEmployee(payroll.CurrentEmployee);
   if (adding_) {
@@ -138,6 +185,7 @@ void EmpFrm::CmdSaveClick() {
     ShowEmployee(payroll.CurrentEmployee);
     vScroll1_->setFocus();
   }
+  return true;
 }
 
 void EmpFrm::CmdDeleteClick() {
@@ -165,10 +213,11 @@ void EmpFrm::CmdDeleteClick() {
   // The bar follows the employee now shown. Shrinking it must not run the
   // change handling: from the end it would land on the new-employee place
   // and switch to adding with the fields still full.
-  suppressScroll_ = true;
-  vScroll1_->setMaximum(vScroll1_->maximum() - 1);
-  if (payroll.EmployeeCount() > 0) vScroll1_->setValue(payroll.CurrentEmployee);
-  suppressScroll_ = false;
+  {
+    const QScopedValueRollback quiet(suppressScroll_, true);
+    SetBarRange();
+    if (payroll.EmployeeCount() > 0) vScroll1_->setValue(payroll.CurrentEmployee);
+  }
   if (payroll.EmployeeCount() > 0) {
     label1_->setText(PositionText(payroll.CurrentEmployee, payroll.EmployeeCount()));
     ShowEmployee(payroll.CurrentEmployee);
@@ -181,14 +230,14 @@ void EmpFrm::CmdFindClick() {
   const QString answer = session_.dialogs->InputText(
       QStringLiteral("Enter all or part of the employee's name.\n\nFIND is not case-sensitive."), QString(), 30);
   if (answer.isEmpty()) return;
+  if (!LeaveShownEmployee()) return;
   const std::string fragment = UpperCp1252(Utf8ToCp1252(answer.toStdString()));
   for (int i = 0;;) {
     {
       const Hourglass wait;
       i = FindEmployeeByName(session_.data, fragment, i + 1);
       if (i == 0) break;
-      // A bar already there shows nothing by itself; what the fields hold
-      // may be another employee, moved away by a save.
+      // A bar already there shows nothing by itself.
       if (vScroll1_->value() == i)
         ScrollChange();
       else

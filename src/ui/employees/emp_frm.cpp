@@ -15,6 +15,7 @@
 #include "data/cp1252.h"
 #include "data/employee_table.h"
 #include "platform/help.h"
+#include "ui/common/caption_line.h"
 #include "ui/common/char_filter.h"
 #include "ui/common/dialog_service.h"
 #include "ui/common/help_context.h"
@@ -23,6 +24,7 @@
 #include "ui/common/session.h"
 #include "ui/common/text_box.h"
 #include "ui/common/twips.h"
+#include "ui/common/unsaved_changes.h"
 #include "ui/common/working_window.h"
 #include "ui/dialogs/show_calculator.h"
 #include "ui/dialogs/working_window_design.h"
@@ -68,6 +70,11 @@ void EmpFrm::Build() {
   SetHelpContext(vScroll1_, emp::kScrollHelpContext);
   frame_->AddTabStop(emp::kScrollTabIndex, vScroll1_);
   connect(vScroll1_, &QScrollBar::valueChanged, this, frame_->Guarded([this] { ScrollChange(); }));
+  // A move by mouse off a changed employee is asked about when the button
+  // is let go.
+  barHold_ = new ScrollBarHold(vScroll1_, frame_->Guarded([this] {
+    if (Changed() && vScroll1_->value() != session_.data.CurrentEmployee) ScrollChange();
+  }));
 
   auto* frame1 = new QGroupBox(QString::fromLatin1(emp::kFrame1Caption), this);
   frame1->setObjectName(QStringLiteral("Frame1"));
@@ -83,11 +90,14 @@ void EmpFrm::Build() {
     box->setObjectName(QStringLiteral("Text%1").arg(item.number));
     box->setGeometry(Rect(item.place));
     box->setMaxLength(item.maxLength);
+    PlaceCaptionOnLineOf(*label, *box);
     SetHelpContext(box, item.helpContext);
     if (item.calculatorTarget) box->setProperty(kCalcTargetProperty, QStringLiteral(" "));
     if (item.keys != nullptr) box->SetFilter(*item.keys);
     box->SetSelectOnEntry(item.selectOnEntry);
     box->installEventFilter(this);
+    connect(box, &QLineEdit::textChanged, this,
+            [this, field = item.field](const QString& text) { edit_.Set(field, text.toStdString()); });
     boxes_.push_back(box);
     frame_->AddTabStop(item.tabIndex, box);
   }
@@ -117,12 +127,16 @@ void EmpFrm::Build() {
   for (const emp::CheckBoxLayout& item : emp::kCheckBoxes) {
     auto* label = new QLabel(QLatin1String(item.caption), this);
     label->setObjectName(QLatin1String(item.label));
-    label->setGeometry(PxRect(emp::kCheckLabelLeft, item.place.top, emp::kCheckLabelWidth, emp::kLabelHeight));
+    // Its text centred on the box beside it.
+    label->setGeometry(PxRect(emp::kCheckLabelLeft, item.place.top + (item.place.height - emp::kLabelHeight) / 2,
+                              emp::kCheckLabelWidth, emp::kLabelHeight));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->installEventFilter(this);
     auto* box = new QCheckBox(this);
     box->setObjectName(QLatin1String(item.name));
     box->setGeometry(Rect(item.place));
     box->raise();  // over the blank start of its caption
+    connect(box, &QCheckBox::toggled, this, [this, field = item.field](bool on) { edit_.Set(field, on); });
     SetHelpContext(box, item.helpContext);
     frame_->AddTabStop(item.tabIndex, box);
     if (item.eic) {
@@ -163,7 +177,9 @@ void EmpFrm::Build() {
   cmdTotal_->installEventFilter(this);  // leaving it ends the totals view
   frame_->SetDefaultButton(cmdSave_);
   frame_->OnClick(cmdSave_, [this] { CmdSaveClick(); });
-  frame_->OnClick(cmdAdd_, [this] { CmdAddClick(); });
+  frame_->OnClick(cmdAdd_, [this] {
+    if (LeaveShownEmployee()) CmdAddClick();
+  });
   frame_->OnClick(cmdDelete_, [this] { CmdDeleteClick(); });
   frame_->OnClick(cmdFind_, [this] { CmdFindClick(); });
   frame_->OnClick(cmdTotal_, [this] { CmdTotalClick(); });
@@ -185,6 +201,7 @@ void EmpFrm::Activate() {
   PayrollData& payroll = session_.data;
   eicEnabled_ = std::any_of(payroll.Config.DeductionType.begin(), payroll.Config.DeductionType.end(),
                             [](std::int16_t type) { return type == kDeductionAdvanceEic; });
+  edit_.SetEicEnabled(eicEnabled_);
   for (QWidget* w : eicShown_) w->setVisible(eicEnabled_);
   if (payroll.EmployeeCount() == 0) {
     cmdSave_->setEnabled(false);
@@ -196,15 +213,20 @@ void EmpFrm::Activate() {
     if (vScroll1_->value() != payroll.EmployeeCount())
       vScroll1_->setValue(payroll.EmployeeCount());
     else
-      ShowEmployee(payroll.EmployeeCount());
+      ScrollChange();  // the bar is there already: shown with his place
     setWindowTitle(QStringLiteral("[Browsing]"));
   }
-  vScroll1_->setPageStep((payroll.EmployeeCount() + 10) / 10);
-  vScroll1_->setMaximum(payroll.EmployeeCount() + 1);
+  SetBarRange();
 }
 
 void EmpFrm::closeEvent(QCloseEvent* event) {
   if (!closed_) {
+    bool leave = false;
+    frame_->Run([this, &leave] { leave = LeaveShownEmployee(); });
+    if (!leave) {
+      event->ignore();
+      return;
+    }
     closed_ = true;
     frame_->Run([this] { SaveAndReopen(session_); });
   }
@@ -261,9 +283,7 @@ void EmpFrm::CaptionReleased(const QString& label) {
 }
 
 void EmpFrm::DeriveSortCode() {
-  if (sortCode_->text() > QStringLiteral(" ")) return;  // a code of its own is kept
-  const std::string name = Utf8ToCp1252(name_->text().toStdString());
-  sortCode_->setText(QString::fromStdString(Cp1252ToUtf8(DefaultSortCode(name))));
+  if (edit_.DeriveSortCode()) sortCode_->setText(QString::fromStdString(edit_.Text(EmployeeFields::kSortCode)));
 }
 
 void EmpFrm::Text3LostFocus() {

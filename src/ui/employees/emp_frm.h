@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <optional>
 #include <vector>
 
+#include "data/employee_edit.h"
 #include "data/employee_table.h"
 #include "data/records.h"
 #include "money/currency.h"
@@ -18,6 +20,7 @@ class QScrollBar;
 namespace kevo::ui {
 
 struct Session;
+class ScrollBarHold;
 class TextBox;
 class WorkingWindowFrame;
 
@@ -36,6 +39,15 @@ class EmpFrm : public QWidget {
   bool TotalsShown() const { return totalsShown_; }
   const std::array<Currency, 9>& QuarterTotals() const { return quarterTotals_; }
   const std::array<Currency, 9>& YearTotals() const { return yearTotals_; }
+  // The shown employee has changes not saved.
+  bool Changed() const { return !adding_ && edit_.Changed(); }
+
+  // A text of the totals view where it is drawn (window pixels).
+  struct PlacedText {
+    QString text;
+    QRect rect;
+  };
+  std::vector<PlacedText> TotalsTexts() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,17 +61,29 @@ class EmpFrm : public QWidget {
 
   // The commands.
   void CmdAddClick();
-  void CmdSaveClick();
+  // True when the employee was stored; otherwise it said why.
+  bool CmdSaveClick();
   void CmdDeleteClick();
   void CmdFindClick();
   void CmdTotalClick();
   void CmdHelpClick();
   void ScrollChange();
 
+  // Before leaving the employee shown: when he was changed, asks whether to
+  // save him. True when the window may go on.
+  bool LeaveShownEmployee();
+  // The bar moved off a changed employee: asked; false when it went back.
+  bool MoveOffChangedEmployee();
+
   // Shared steps.
   void ClearForNewEmployee();
   void ShowEmployee(int n);
-  EmployeeRecord RecordFromControls();
+  // The boxes and check boxes show what edit_ holds.
+  void RenderFields();
+  // The bar at value without showing anything by itself.
+  void SetBarQuietly(int value);
+  // The bar's range and large step for the employees there are now.
+  void SetBarRange();
   // The shown employee's totals; nothing when the paychecks could not be read
   // (the reason was shown).
   std::optional<EmployeeTotals> ComputeEmployeeTotals();
@@ -79,10 +103,12 @@ class EmpFrm : public QWidget {
   bool adding_ = false;
   bool eicEnabled_ = false;
   bool suppressScroll_ = false;  // while set, scroll bar changes show nothing
+  bool asking_ = false;          // whether to save the changes: the bar waits
   bool activated_ = false;
   bool closed_ = false;
   bool totalsShown_ = false;
-  std::optional<EmployeeRecord> shown_;  // the stored employee the boxes were filled from
+  EmployeeEdit edit_;            // what the fields hold, against the stored employee
+  ScrollBarHold* barHold_ = nullptr;
   std::array<Currency, 9> quarterTotals_{};  // as drawn
   std::array<Currency, 9> yearTotals_{};
   QString totalsName_;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "data/employee_edit.h"
 #include "ui/common/char_filter.h"
 #include "ui/common/text_box.h"
 
@@ -21,6 +22,8 @@ struct Place {
   int left, top, width, height;
 };
 
+using Field = EmployeeFields;
+
 // What the code boxes take; the number boxes take kUnsignedNumber or
 // kSignedNumber.
 inline constexpr CharFilter kSortCodeKeys = {nullptr, true, false};  // capitals
@@ -32,6 +35,7 @@ constexpr int kStateSelect = 3;  // the state code selects its first three chara
 // A text box with the label that names it.
 struct TextBoxLayout {
   int number;  // TextN
+  Field::Text field;
   const char* label;
   const char* caption;  // "&&" shows one ampersand
   int labelLeft;
@@ -50,28 +54,38 @@ constexpr int kStateTabDerived = 35;  // Text14 while its code came from the add
 
 // Thirteen boxes: there is no Text13.
 constexpr std::array<TextBoxLayout, 13> kTextBoxes = {{
-    {1, "Label2", "Name", 120, {1440, 360, 2895, 285}, 1, 32, 1019, false, false, nullptr, 0},
-    {2, "Label3", "Address", 120, {1440, 720, 2895, 285}, 2, 32, 1030, false, false, nullptr, 0},
-    {3, "Label4", "City, State && Zip", 120, {1440, 1080, 2895, 285}, 3, 32, 1030, false, false, nullptr, 0},
-    {5, "Label6", "Social Security", 120, {1440, 1800, 1335, 285}, 4, 11, 1053, false, false, &kSsnKeys, 0},
-    {14, "Label12", "State Tax Table", 3600, {4920, 1800, 385, 285}, kStateTabOwn, 2, 1057, false, false, nullptr,
-     kStateSelect},
-    {6, "Label7", "Status", 120, {1440, 2160, 255, 285}, 6, 1, 1058, false, false, &kStatusKeys, kSelectWhole},
-    {7, "Label8", "Dependents", 3600, {4920, 2160, 375, 285}, 7, 2, 1058, false, false, &kUnsignedNumber,
-     kSelectWhole},
-    {8, "Label9", "Pay Rate", 120, {1440, 2520, 975, 285}, 8, 8, 1037, false, true, &kUnsignedNumber, 0},
-    {9, "Label10", "Department", 3600, {4920, 2520, 375, 285}, 9, 1, 2000, false, false, &kUnsignedNumber,
-     kSelectWhole},
-    {12, "Label14", "Memo Line", 120, {1440, 2880, 3855, 285}, 10, 40, 1029, false, false, nullptr, 0},
-    {10, "Label16", "Federal W/H", 120, {1320, 360, 855, 285}, 11, 8, 1003, true, true, &kSignedNumber,
-     kSelectWhole},
-    {11, "Label13", "State W/H", 120, {1320, 720, 855, 285}, 12, 8, 1003, true, true, &kSignedNumber, kSelectWhole},
-    {4, "Label5", "Sorting Code", 120, {1440, 1440, 1335, 285}, 24, 10, 1054, false, false, &kSortCodeKeys, 0},
+    {1, Field::kName, "Label2", "Name", 120, {1440, 360, 2895, 285},
+     1, 32, 1019, false, false, nullptr, 0},
+    {2, Field::kAddress, "Label3", "Address", 120, {1440, 720, 2895, 285},
+     2, 32, 1030, false, false, nullptr, 0},
+    {3, Field::kCityStateZip, "Label4", "City, State && Zip", 120, {1440, 1080, 2895, 285},
+     3, 32, 1030, false, false, nullptr, 0},
+    {5, Field::kSsn, "Label6", "Social Security", 120, {1440, 1800, 1335, 285},
+     4, 11, 1053, false, false, &kSsnKeys, 0},
+    {14, Field::kStateTable, "Label12", "State Tax Table", 3600, {4920, 1800, 385, 285},
+     kStateTabOwn, 2, 1057, false, false, nullptr, kStateSelect},
+    {6, Field::kStatus, "Label7", "Status", 120, {1440, 2160, 255, 285},
+     6, 1, 1058, false, false, &kStatusKeys, kSelectWhole},
+    {7, Field::kDependents, "Label8", "Dependents", 3600, {4920, 2160, 375, 285},
+     7, 2, 1058, false, false, &kUnsignedNumber, kSelectWhole},
+    {8, Field::kPayRate, "Label9", "Pay Rate", 120, {1440, 2520, 975, 285},
+     8, 8, 1037, false, true, &kUnsignedNumber, 0},
+    {9, Field::kDepartment, "Label10", "Department", 3600, {4920, 2520, 375, 285},
+     9, 1, 2000, false, false, &kUnsignedNumber, kSelectWhole},
+    {12, Field::kMemoLine, "Label14", "Memo Line", 120, {1440, 2880, 3855, 285},
+     10, 40, 1029, false, false, nullptr, 0},
+    {10, Field::kExtraFedWh, "Label16", "Federal W/H", 120, {1320, 360, 855, 285},
+     11, 8, 1003, true, true, &kSignedNumber, kSelectWhole},
+    {11, Field::kExtraStateWh, "Label13", "State W/H", 120, {1320, 720, 855, 285},
+     12, 8, 1003, true, true, &kSignedNumber, kSelectWhole},
+    {4, Field::kSortCode, "Label5", "Sorting Code", 120, {1440, 1440, 1335, 285},
+     24, 10, 1054, false, false, &kSortCodeKeys, 0},
 }};
 
 // A check box sitting on the blank start of its caption label.
 struct CheckBoxLayout {
   const char* name;
+  Field::Tick field;
   const char* label;
   const char* caption;
   Place place;
@@ -83,12 +97,13 @@ struct CheckBoxLayout {
 constexpr int kCheckLabelLeft = 5760;
 constexpr int kCheckLabelWidth = 2040;
 constexpr std::array<CheckBoxLayout, 6> kCheckBoxes = {{
-    {"Check1", "Label11", "         Fica Exempt", {5880, 1560, 195, 195}, 13, 1008, false},
-    {"Check2", "Label15", "         W/H Exempt", {5880, 1800, 195, 195}, 14, 1008, false},
-    {"Check3", "Label17", "         Ex Employee", {5880, 2040, 195, 195}, 15, 1008, false},
-    {"SalariedCk", "Label18", "         Salaried", {5880, 2280, 195, 195}, 16, 1008, false},
-    {"EICCk", "Label19", "         EIC Claimed", {5880, 2520, 195, 195}, 46, 3006, true},
-    {"SpouseEICCk", "Label20", "         Spouse Claiming EIC", {5880, 2760, 195, 195}, 47, 3006, true},
+    {"Check1", Field::kFicaExempt, "Label11", "         Fica Exempt", {5880, 1560, 195, 195}, 13, 1008, false},
+    {"Check2", Field::kWhExempt, "Label15", "         W/H Exempt", {5880, 1800, 195, 195}, 14, 1008, false},
+    {"Check3", Field::kExEmployee, "Label17", "         Ex Employee", {5880, 2040, 195, 195}, 15, 1008, false},
+    {"SalariedCk", Field::kSalaried, "Label18", "         Salaried", {5880, 2280, 195, 195}, 16, 1008, false},
+    {"EICCk", Field::kEic, "Label19", "         EIC Claimed", {5880, 2520, 195, 195}, 46, 3006, true},
+    {"SpouseEICCk", Field::kSpouseEic, "Label20", "         Spouse Claiming EIC", {5880, 2760, 195, 195}, 47, 3006,
+     true},
 }};
 
 struct ButtonLayout {
@@ -122,10 +137,12 @@ constexpr int kTotalsTitleY = 4500, kTotalsTitleX = 480;
 constexpr int kTotalsHeadY = 4800;
 constexpr int kTotalsQuarterY = 5040;
 constexpr int kTotalsYearY = 5280;
-constexpr int kColumnStep = 900;
-constexpr int kTaxHeadX = 220;         // + 900 i, columns 0..3
-constexpr int kDeductionHeadX = 3820;  // + 900 i, deductions 0..3
-constexpr int kNetHeadX = 7450;
-constexpr int kAmountPointX = 600;     // + 900 i, the decimal point of column i
+// Nine columns after the row labels, each amount and its heading ending at
+// the column's right edge; the last one ends well inside the window.
+constexpr int kTotalsRowLabelX = 120;
+constexpr int kTotalsFirstRight = 1380;  // column 0
+constexpr int kTotalsColumnStep = 810;   // column 8 ends at 7860 of 8085
+constexpr const char* kTotalsQuarterLabel = "QTD";
+constexpr const char* kTotalsYearLabel = "YTD";
 
 }  // namespace kevo::ui::emp

@@ -75,39 +75,51 @@ void EmpFrm::HideTotals() {
   update();
 }
 
+// Headings and amounts end at their column's right edge: the amounts all
+// have two decimals, so their points line up as well.
+std::vector<EmpFrm::PlacedText> EmpFrm::TotalsTexts() const {
+  std::vector<PlacedText> out;
+  if (!totalsShown_) return out;
+  const QFontMetrics metrics(font());
+  // Text is placed by the top of its line.
+  auto at = [&](int x, int yTwips, const QString& text) {
+    out.push_back({text, QRect(x, Px(yTwips), metrics.horizontalAdvance(text), metrics.height())});
+  };
+  auto rightAt = [&](int column, int yTwips, const QString& text) {
+    at(Px(emp::kTotalsFirstRight + emp::kTotalsColumnStep * column) - metrics.horizontalAdvance(text), yTwips, text);
+  };
+
+  at(Px(emp::kTotalsTitleX), emp::kTotalsTitleY,
+     totalsName_ + QStringLiteral(" Quarter to Date and Year to Date Totals"));
+  for (std::size_t i = 0; i < TaxNames.size(); ++i)
+    rightAt(static_cast<int>(i), emp::kTotalsHeadY, QString::fromLatin1(TaxNames[i]));
+  // Every column has its heading; a deduction not in use reads "Not Used".
+  const auto& types = session_.data.Config.DeductionType;
+  for (std::size_t i = 0; i < types.size(); ++i) {
+    const int type = types[i];
+    const std::string_view name = type > 0 && type < static_cast<int>(DeductionNames.size())
+                                      ? DeductionNames[static_cast<std::size_t>(type)]
+                                      : DeductionNames[kDeductionNotUsed];
+    rightAt(static_cast<int>(TaxNames.size() + i), emp::kTotalsHeadY, QString::fromLatin1(name));
+  }
+  rightAt(kNetColumn, emp::kTotalsHeadY, QStringLiteral("Net Pay"));
+  at(Px(emp::kTotalsRowLabelX), emp::kTotalsQuarterY, QLatin1String(emp::kTotalsQuarterLabel));
+  at(Px(emp::kTotalsRowLabelX), emp::kTotalsYearY, QLatin1String(emp::kTotalsYearLabel));
+  for (std::size_t i = 0; i < quarterTotals_.size(); ++i) {
+    rightAt(static_cast<int>(i), emp::kTotalsQuarterY, Amount(quarterTotals_[i]));
+    rightAt(static_cast<int>(i), emp::kTotalsYearY, Amount(yearTotals_[i]));
+  }
+  return out;
+}
+
 void EmpFrm::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
   if (!totalsShown_) return;
   QPainter painter(this);
   painter.setFont(font());
   painter.setPen(Qt::black);
-  const QFontMetrics metrics(font());
-  // Text is placed by the top of its line.
-  auto at = [&](int x, int y, const QString& text) {
-    painter.drawText(QPoint(x, Px(y) + metrics.ascent()), text);
-  };
-  // Amounts stand with their decimal point at x.
-  auto amountAt = [&](int xTwips, int y, Currency amount) {
-    const QString s = Amount(amount);
-    at(Px(xTwips) - metrics.horizontalAdvance(s.left(s.indexOf(QLatin1Char('.')))), y, s);
-  };
-
-  at(Px(emp::kTotalsTitleX), emp::kTotalsTitleY, totalsName_ + QStringLiteral(" Quarter to Date and Year to Date Totals"));
-  for (int i = 0; i < static_cast<int>(TaxNames.size()); ++i)
-    at(Px(emp::kColumnStep * i + emp::kTaxHeadX), emp::kTotalsHeadY,
-       QString::fromLatin1(TaxNames[static_cast<std::size_t>(i)]));
-  const auto& types = session_.data.Config.DeductionType;
-  for (int i = 0; i < static_cast<int>(types.size()); ++i) {
-    const int type = types[static_cast<std::size_t>(i)];
-    if (type > kDeductionNotUsed && type < static_cast<int>(DeductionNames.size()))
-      at(Px(emp::kColumnStep * i + emp::kDeductionHeadX), emp::kTotalsHeadY,
-         QString::fromLatin1(DeductionNames[static_cast<std::size_t>(type)]));
-  }
-  at(Px(emp::kNetHeadX), emp::kTotalsHeadY, QStringLiteral("Net Pay"));
-  for (int i = 0; i < static_cast<int>(quarterTotals_.size()); ++i) {
-    amountAt(emp::kColumnStep * i + emp::kAmountPointX, emp::kTotalsQuarterY, quarterTotals_[static_cast<std::size_t>(i)]);
-    amountAt(emp::kColumnStep * i + emp::kAmountPointX, emp::kTotalsYearY, yearTotals_[static_cast<std::size_t>(i)]);
-  }
+  const int ascent = QFontMetrics(font()).ascent();
+  for (const PlacedText& t : TotalsTexts()) painter.drawText(QPoint(t.rect.left(), t.rect.top() + ascent), t.text);
 }
 
 }  // namespace kevo::ui

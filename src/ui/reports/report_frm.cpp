@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -118,6 +119,14 @@ void ReportFrm::Build() {
     star->hide();
     stars_[i] = star;
   }
+  // A star follows its report's caption, a blank after the caption's text,
+  // where the wider fonts here would put it over the caption's last letters.
+  for (std::size_t i = 1; i < stars_.size(); ++i) {
+    const QLabel* caption = label_[static_cast<std::size_t>(rpt::kStarRows[i - 1])];
+    const QFontMetrics metrics(caption->font());
+    const int textEnd = caption->x() + metrics.horizontalAdvance(caption->text()) + metrics.horizontalAdvance(QLatin1Char(' '));
+    if (stars_[i]->x() < textEnd) stars_[i]->move(textEnd, stars_[i]->y());
+  }
 
   periodCbo_ = FramedCombo(tr("Report for:"), "Frame2", rpt::kFrame2, "PeriodCbo", rpt::kPeriodCbo, rpt::kPeriodHelp);
   connect(periodCbo_, &QComboBox::activated, this, frame_->Guarded([this] { FillEndingDates(); }));
@@ -128,10 +137,12 @@ void ReportFrm::Build() {
   stateLbl_ = new QLabel(tr("For State of:"), this);
   stateLbl_->setObjectName(QStringLiteral("Statelbl"));
   stateLbl_->setGeometry(Rect(rpt::kStateLbl));
+  WidenToText(stateLbl_, true);
   stateLbl_->hide();
   stateCbo_ = new QComboBox(this);
   stateCbo_->setObjectName(QStringLiteral("StateCbo"));
   stateCbo_->setGeometry(Rect(rpt::kStateCbo));
+  stateCbo_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   SetHelpContext(stateCbo_, rpt::kHelpContext);
   stateCbo_->hide();
 
@@ -230,6 +241,7 @@ void ReportFrm::Activate() {
   for (const std::string& code : ReportStates(view))
     stateCbo_->addItem(QString::fromStdString(Cp1252ToUtf8(code)), QByteArray::fromStdString(code));
   stateCbo_->setCurrentIndex(0);
+  WidenToText(stateCbo_);  // "* ALL" and "{XX}" read whole
   const bool stars = StarsShown(stateCbo_->count());
   for (QLabel* star : stars_) star->setVisible(stars);
   periodCbo_->setCurrentIndex(0);

@@ -9,7 +9,7 @@ namespace kevo::ui::rpt {
 
 constexpr int kWidth = 6630;
 // A second row of buttons below the first: preview, PDF and CSV.
-constexpr int kSecondRowHeight = 720;
+constexpr int kSecondRowHeight = 600;
 constexpr int kHeight = 4995 + kSecondRowHeight;
 constexpr int kLeft = (9600 - kWidth) / 2;
 constexpr int kHelpContext = 1042;
@@ -37,6 +37,8 @@ constexpr Place kFrame1 = {120, 120, 2775, 3135};
 // StarLbl(1..3) beside rows 1, 2 and 4; StarLbl(0) explains them.
 constexpr std::array<Place, 4> kStars = {{{810, 2835, 1935, 255}, {2325, 705, 255, 255}, {1755, 1080, 255, 255},
                                           {1920, 1800, 255, 255}}};
+// The rows StarLbl(1..3) stand beside.
+constexpr std::array<int, 3> kStarRows = {1, 2, 4};
 
 constexpr Place kFrame2 = {3000, 240, 1695, 975};
 constexpr Place kFrame3 = {4800, 240, 1695, 975};

@@ -9,6 +9,7 @@
 #include "ui/common/dialog_service.h"
 #include "ui/common/session.h"
 #include "ui/common/twips.h"
+#include "ui/dialogs/caption_bar.h"
 #include "ui/dialogs/design_font.h"
 #include "ui/dialogs/show_calculator.h"
 
@@ -51,10 +52,13 @@ class ViewPic : public QWidget {
 ViewFrm::ViewFrm(Session& session, QWidget* parent) : QWidget(parent, Qt::Window), session_(session) {
   setObjectName(QStringLiteral("ViewFrm"));
   setAttribute(Qt::WA_DeleteOnClose);
-  // No control box: Escape closes it.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  // No control box: Escape closes it. The window manager's frame would
+  // bring a close button (some draw one whatever the window asks), so the
+  // viewer draws its own title bar.
+  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setWindowTitle(QString::fromStdString(session_.data.files.name) + QStringLiteral(" Print to Screen"));
   setFocusPolicy(Qt::StrongFocus);
+  caption_ = new CaptionBar(this);
   pic_ = new ViewPic(view_, this);
   lineHeight_ = std::max(1, QFontMetrics(pic_->font()).height());
   vScroll_ = new QScrollBar(Qt::Vertical, this);
@@ -68,7 +72,7 @@ ViewFrm::ViewFrm(Session& session, QWidget* parent) : QWidget(parent, Qt::Window
   hScroll_->setSingleStep(kSidewaysStep);
   hScroll_->setPageStep(kSidewaysStep);
   connect(vScroll_, &QScrollBar::valueChanged, this, &ViewFrm::VScrollChanged);
-  connect(hScroll_, &QScrollBar::valueChanged, this, [this](int value) { pic_->move(-Px(value), 0); });
+  connect(hScroll_, &QScrollBar::valueChanged, this, [this](int value) { pic_->move(-Px(value), caption_->height()); });
   if (const QScreen* screen = QApplication::primaryScreen()) setGeometry(screen->availableGeometry());
   move(0, 0);
 }
@@ -96,16 +100,18 @@ void ViewFrm::resizeEvent(QResizeEvent* event) {
   if (opened_) Layout();
 }
 
-// The picture is wider than the window, the vertical bar stands over its
-// right part and the horizontal bar below it.
+// Under the title bar: the picture, wider than the window, the vertical bar
+// over its right part and the horizontal bar below it.
 void ViewFrm::Layout() {
   const int w = width();
-  const int picHeight = std::max(lineHeight_, height() - Px(kBelowPicture));
-  pic_->setGeometry(-Px(hScroll_->value()), 0, w + Px(ScreenView::kExtraWidth), picHeight);
+  const int top = CaptionBar::BarHeight();
+  caption_->setGeometry(0, 0, w, top);
+  const int picHeight = std::max(lineHeight_, height() - top - Px(kBelowPicture));
+  pic_->setGeometry(-Px(hScroll_->value()), top, w + Px(ScreenView::kExtraWidth), picHeight);
   const int barWidth = vScroll_->sizeHint().width();
-  vScroll_->setGeometry(w - Px(kScrollBarTwips), 0, barWidth, picHeight);
-  hScroll_->setGeometry(w - Px(ScreenView::kExtraWidth) - Px(kScrollBarTwips), picHeight, Px(ScreenView::kExtraWidth),
-                        hScroll_->sizeHint().height());
+  vScroll_->setGeometry(w - Px(kScrollBarTwips), top, barWidth, picHeight);
+  hScroll_->setGeometry(w - Px(ScreenView::kExtraWidth) - Px(kScrollBarTwips), top + picHeight,
+                        Px(ScreenView::kExtraWidth), hScroll_->sizeHint().height());
   view_.SetLinesPerPage(picHeight / lineHeight_);
   const QSignalBlocker block(vScroll_);
   vScroll_->setRange(0, view_.Maximum());

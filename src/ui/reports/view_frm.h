@@ -10,11 +10,13 @@ class QScrollBar;
 namespace kevo::ui {
 
 struct Session;
+class CaptionBar;
 class ViewPic;
 
 // The screen viewer: the screen file of the last Print to Screen run, in a
 // fixed-pitch font, scrolled by line, page, Home and End and sideways.
-// Only the visible lines are read from the file. Escape closes it.
+// Only the visible lines are read from the file. It has a title bar of its
+// own and no close button: Escape closes it.
 class ViewFrm : public QWidget {
   Q_OBJECT
 
@@ -43,6 +45,7 @@ class ViewFrm : public QWidget {
 
   Session& session_;
   ScreenView view_;
+  CaptionBar* caption_ = nullptr;
   ViewPic* pic_ = nullptr;
   QScrollBar* vScroll_ = nullptr;
   QScrollBar* hScroll_ = nullptr;

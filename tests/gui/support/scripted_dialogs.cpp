@@ -61,6 +61,23 @@ bool ScriptedDialogs::ShowMessage(const QString& text, bool yesNo, bool tall) {
   return false;
 }
 
+DialogService::Reply ScriptedDialogs::AskYesNoCancel(const QString& text) {
+  messages_.push_back({text, true, false, QStringLiteral("&Yes"), false, true});
+  Answer answer;
+  if (!Take(answer, text)) return Reply::kCancel;
+  switch (answer.kind) {
+    case Kind::kYes:
+      return Reply::kYes;
+    case Kind::kNo:
+      return Reply::kNo;
+    case Kind::kCancel:
+      return Reply::kCancel;
+    default:
+      ADD_FAILURE() << "neither Yes, No nor Cancel queued for: " << text.toStdString();
+      return Reply::kCancel;
+  }
+}
+
 QString ScriptedDialogs::InputText(const QString& prompt, const QString& defaultText, int maxLen) {
   return InputAnswer(Typed(prompt, defaultText, maxLen));
 }

@@ -10,10 +10,10 @@
 
 namespace kevo::ui::testing {
 
-// A dialog service for window tests: answers ShowMessage and InputText from
-// a queue the test fills, and records everything that was asked. A call
-// with no answer queued, or with an answer of the wrong kind (Yes to a
-// Continue notice, text to a message), fails the running test.
+// A dialog service for window tests: answers ShowMessage, AskYesNoCancel and
+// InputText from a queue the test fills, and records everything that was
+// asked. A call with no answer queued, or with an answer of the wrong kind
+// (Yes to a Continue notice, text to a message), fails the running test.
 class ScriptedDialogs : public DialogService {
  public:
   struct Message {
@@ -22,6 +22,7 @@ class ScriptedDialogs : public DialogService {
     bool tall = false;
     QString yesCaption;       // "&Yes" unless prepared otherwise
     bool selfAnswer = false;  // prepared to answer by itself
+    bool cancel = false;      // asked with Yes, No and Cancel
   };
   struct Prompt {
     QString prompt;
@@ -35,6 +36,7 @@ class ScriptedDialogs : public DialogService {
   void QueueContinue();
   // Typed into the field (cut at maxLen as the field would) and OK pressed.
   void QueueText(const QString& typed);
+  // Cancel on a prompt or on a Yes/No/Cancel question.
   void QueueCancel();
   // A message prepared to answer by itself is left alone: it answers No.
   void QueueTimeout();
@@ -60,6 +62,7 @@ class ScriptedDialogs : public DialogService {
   std::size_t pending() const { return answers_.size(); }
 
   bool ShowMessage(const QString& text, bool yesNo, bool tall = false) override;
+  Reply AskYesNoCancel(const QString& text) override;
   QString InputText(const QString& prompt, const QString& defaultText, int maxLen) override;
   bool ShowPrintPreview(const RecordingPrinter& pages) override;
   QString ChooseSaveFile(const QString& caption, const QString& suggested, const QString& filter) override;
