@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "cli/small_client.h"
 #include "data/payroll_data.h"
 #include "support/cli_run.h"
 #include "support/data_builders.h"
@@ -19,15 +20,6 @@ using test::ReadBytes;
 using test::TempDir;
 
 const char* const kNames[] = {"KEVO.EMP", "KEVO.PRC", "KEVO.CFG", "PRKEVO.PRC"};
-
-void MakeClient(const TempDir& dir) {
-  test::WriteRecords(dir.File("KEVO.EMP"), std::vector<EmployeeRecord>{test::Employee("ADAMS", 123456789)});
-  test::WriteRecords(dir.File("KEVO.PRC"), std::vector<PaycheckRecord>{test::Check(123456789, 35079, "101")});
-  test::WriteRecords(dir.File("PRKEVO.PRC"), std::vector<PaycheckRecord>{test::Check(123456789, 34714, "9")});
-  ConfigRecord config;
-  config.EmployerName1.Set("ACME");
-  test::WriteRecords(dir.File("KEVO.CFG"), std::vector<ConfigRecord>{config});
-}
 
 // The data directory damaged past loading (a paycheck file over capacity
 // would stop the window program): the restore brings the backup back byte

@@ -21,13 +21,6 @@ using namespace testing;  // NOLINT: the data test helpers
 
 constexpr const char* kKeep = "restore-19970301-120000";
 
-std::vector<std::string> Listing(const std::string& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 class Restore : public ::testing::Test {
  protected:
   void SetUp() override { data.files = client.Files(); }

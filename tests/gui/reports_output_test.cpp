@@ -116,6 +116,19 @@ TEST_F(ReportsTest, SaveAsPdfWritesTheReportsIntoTheFileChosen) {
   for (const char* line : {"PAYROLL LEDGER", "EMPLOYEE LISTING", "AL ADAMS", "111-11-1111", "Year to Date", "3000.00"})
     EXPECT_TRUE(text.contains(QLatin1String(line))) << line << "\n" << text.toStdString();
   EXPECT_TRUE(text.contains('\f')) << "the listing on a page of its own";
+
+  // Every font of it is embedded: pdffonts' "emb" column, fifth from the
+  // end of each font's line.
+  QProcess fonts;
+  fonts.start("pdffonts", {pdf + ".pdf"});
+  ASSERT_TRUE(fonts.waitForFinished(30000));
+  const QStringList lines = QString::fromUtf8(fonts.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  ASSERT_GT(lines.size(), 2) << "no font listed";
+  for (const QString& line : lines.mid(2)) {
+    const QStringList columns = line.split(' ', Qt::SkipEmptyParts);
+    ASSERT_GE(columns.size(), 6) << line.toStdString();
+    EXPECT_EQ(columns[columns.size() - 5], "yes") << line.toStdString();
+  }
 }
 
 TEST_F(ReportsTest, ExportCsvWritesTheLineItemsAndRefusesADataFile) {
