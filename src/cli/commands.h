@@ -31,5 +31,6 @@ int RunRecover(const std::vector<std::string>& args, const CommonOptions& common
 int RunWhere(const std::vector<std::string>& args, const CommonOptions& common);
 int RunReport(const std::vector<std::string>& args, const CommonOptions& common);
 int RunBackup(const std::vector<std::string>& args, const CommonOptions& common);
+int RunRestore(const std::vector<std::string>& args, const CommonOptions& common);
 
 }  // namespace kevo::cli

@@ -18,6 +18,7 @@
 #include "data/payroll_data.h"
 #include "money/day_number.h"
 #include "platform/file_io.h"
+#include "reports/csv_export.h"
 #include "reports/report_run.h"
 #include "reports/report_selection.h"
 #include "reports/report_states.h"
@@ -28,7 +29,17 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: kevo-cli report DIR --report NAME [--report NAME ...] --period period|month|quarter|year "
-    "--ending YYYY-MM-DD [--state CODE] [--employee SSN] [--include-ex] [--offsets X,Y] [--out FILE]";
+    "--ending YYYY-MM-DD [--state CODE] [--employee SSN] [--include-ex] [--offsets X,Y] [--format text|csv] "
+    "[--out FILE]";
+
+// A PDF holds the printer's layout, placed by the widths of the printer's
+// fonts; kevo-cli has no printer and no fonts, so the window program makes
+// it.
+constexpr const char* kNoPdf =
+    "--format pdf is made by the window program: a PDF holds the printer layout, measured on the printer's fonts, "
+    "which kevo-cli does not have. Open Reports in kevo and press Save as PDF... (or use --format text or csv)";
+
+enum class Format { kText, kCsv };
 
 // The names of the report boxes, by report number.
 struct ReportName {
@@ -63,6 +74,7 @@ struct ReportArguments {
   bool includeFormer = false;
   PrinterOffsetState offsets;
   std::optional<std::string> out;
+  Format format = Format::kText;
 };
 
 bool Fail(const std::string& message) {
@@ -130,6 +142,15 @@ bool ParseArguments(const std::vector<std::string>& args, ReportArguments& a) {
       const auto y = comma == std::string::npos ? std::nullopt : Twips(std::string_view(value).substr(comma + 1));
       if (!x || !y) return Fail("bad printer offsets '" + value + "' (X,Y in twips, 0 to 14400)");
       a.offsets = {*x, *y};
+    } else if (arg == "--format") {
+      if (value == "pdf") return Fail(kNoPdf);
+      if (value == "text") {
+        a.format = Format::kText;
+      } else if (value == "csv") {
+        a.format = Format::kCsv;
+      } else {
+        return Fail("unknown format '" + value + "' (text or csv; pdf from the window program)");
+      }
     } else if (arg == "--out") {
       if (value.empty()) return Fail("--out needs a file name");
       a.out = value;
@@ -205,6 +226,17 @@ class DescriptorIo : public FileIo {
   int fd_;
 };
 
+bool WriteAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
 // --out must not name one of the data files being read.
 bool IsDataFile(const PayrollData& data, const std::string& path) {
   std::error_code ec;
@@ -253,11 +285,25 @@ int RunReport(const std::vector<std::string>& args, const CommonOptions& common)
   std::setlocale(LC_CTYPE, "");
 
   DescriptorIo io(fd);
-  ReportOutput out(a.out ? *a.out : "standard output", a.offsets, io);
-  out.KeepNoLineTable();
+  const std::string what = a.out ? *a.out : "standard output";
   CliHost host(a.includeFormer);
   ReportTotalsCache totals;
-  const ReportRunResult result = RunReports(data, a.request, out, host, totals);
+  ReportRunResult result;
+  bool written = true;
+  if (a.format == Format::kCsv) {
+    CsvExport csv = ExportCsv(data, a.request, host, totals);
+    result = std::move(csv.run);
+    written = WriteAll(fd, csv.csv);
+  } else {
+    ReportOutput out(what, a.offsets, io);
+    out.KeepNoLineTable();
+    result = RunReports(data, a.request, out, host, totals);
+  }
+  if (!written) {
+    std::cerr << "kevo-cli report: cannot write " << what << ": " << std::strerror(errno) << "\n";
+    if (a.out) ::close(fd);
+    return kExitFailure;
+  }
   const bool failed = result.Aborted || !result.Failures.empty();
   if (a.out && ::close(fd) != 0 && !failed) {
     std::cerr << "kevo-cli report: cannot write " << *a.out << ": " << std::strerror(errno) << "\n";

@@ -38,10 +38,10 @@ BackupResult TargetFailure(const std::string& target, const std::string& what, c
 
 constexpr std::size_t kChunk = 1 << 16;
 
-// One file copied beside its name on the target, flushed. `missing` when
-// the data directory has no such file.
-BackupResult CopyBeside(const std::string& from, const std::string& temp, const std::string& target, FileIo& io,
-                        bool& missing) {
+}  // namespace
+
+BackupResult CopyFileBeside(const std::string& from, const std::string& temp, const std::string& target, FileIo& io,
+                            bool& missing) {
   missing = false;
   FileInfo info;
   if (Status s = InspectDataFile(from, io, info); !s.ok()) return Failure(BackupProblem::kDataProblem, target, s.message());
@@ -99,8 +99,6 @@ BackupResult CopyBeside(const std::string& from, const std::string& temp, const 
   return result;
 }
 
-}  // namespace
-
 BackupProblem BackupProblemOf(int error) {
   for (const ErrorMeaning& meaning : kErrorMeanings) {
     if (meaning.error == error) return meaning.problem;
@@ -157,7 +155,7 @@ BackupResult CopyDataFiles(const DataFiles& files, const std::string& typedTarge
   std::vector<std::string> missing;
   for (const std::string& name : names) {
     bool absent = false;
-    BackupResult result = CopyBeside(files.Path(name), onTarget.Path(name) + ".new", target, io, absent);
+    BackupResult result = CopyFileBeside(files.Path(name), onTarget.Path(name) + ".new", target, io, absent);
     if (!result.ok()) {
       for (const std::string& made : copied) io.Unlink((onTarget.Path(made) + ".new").c_str());
       return done(result);

@@ -37,6 +37,15 @@ std::vector<std::string> BackupFileNames(const DataFiles& files);
 // The target as the messages name it: ending in "/".
 std::string BackupTargetDirectory(const std::string& typed);
 
+// One file copied to `temp` beside its final name and flushed, a file left
+// under that name (an interrupted copy, a link) removed first, never written
+// through. A failure to read `from` is kDataProblem; a failure on the
+// directory written to is told by its errno, `target` (ending in "/") naming
+// it; the half-made copy is removed. `missing` when there is no `from`
+// (nothing is made then).
+BackupResult CopyFileBeside(const std::string& from, const std::string& temp, const std::string& target, FileIo& io,
+                            bool& missing);
+
 // Copies the data files of `files` that exist into the directory `target`
 // (the caller holds the paycheck lock, and no change of the paycheck file
 // or of the year is unfinished). Each file is copied beside its final name

@@ -286,6 +286,33 @@ Status PaycheckEntry::StoreForPrinting(std::optional<PrintableCheck>& out) {
   return Status::Ok();
 }
 
+Status PaycheckEntry::PrintableBeforeStoring(std::optional<PrintableCheck>& out) const {
+  out.reset();
+  if (!adding_ && !HasStoredCheck()) return Status::Ok();
+  PrintableCheck check;
+  check.check = paycheck_;
+  check.employee = SelectedEmployee();
+  if (adding_) {
+    if (check.employee == 0) return {StatusCode::kRefused, kNoEmployeeMessage};
+    check.check.SSN = data_.EmployeeTable(check.employee).SSN;
+  }
+  if (Status s = LoadYearToDate(data_, check.check.SSN, data_.PaycheckCount(), check.yearToDate); !s.ok()) return s;
+  // Stored, the check takes the place of the version on file.
+  PaycheckRecord onFile;
+  if (!adding_) {
+    if (Status s = ReadPaycheck(data_, currentCheck_, onFile); !s.ok()) return s;
+    if (onFile.SSN != check.check.SSN) onFile.Amount.fill(Currency());
+  }
+  try {
+    for (std::size_t c = 0; c < check.yearToDate.size(); ++c)
+      check.yearToDate[c] += check.check.Amount[c] - onFile.Amount[c];
+  } catch (const std::overflow_error& e) {
+    return {StatusCode::kRefused, e.what()};
+  }
+  out = check;
+  return Status::Ok();
+}
+
 Status PaycheckEntry::Delete() {
   if (adding_ || !HasStoredCheck()) return Status::Ok();
   int position = currentCheck_;

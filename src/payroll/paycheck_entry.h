@@ -81,6 +81,9 @@ class PaycheckEntry {
     MoneyColumns yearToDate{};
   };
   Status StoreForPrinting(std::optional<PrintableCheck>& out);
+  // The check StoreForPrinting would give, worked out without storing
+  // anything: what the print preview before Save & Print shows.
+  Status PrintableBeforeStoring(std::optional<PrintableCheck>& out) const;
   Status StartNext(std::string_view dateBoxText);
   // Deletes the stored check shown (the caller has asked); the check now
   // at its place, or the one before it, is shown.

@@ -17,6 +17,8 @@ class Printer {
   virtual std::vector<std::string> FontNames() = 0;  // the printer's font list, position 0 first
   virtual bool SetFont(const std::string& name, double points, bool bold, bool italic) = 0;
   virtual int TextWidth(const std::string& utf8) = 0;  // twips, in the current font
+  // How far EndLine moves down in the current font, twips.
+  virtual int LineHeight() = 0;
 
   virtual int CurrentX() = 0;
   virtual int CurrentY() = 0;
@@ -27,6 +29,9 @@ class Printer {
   virtual bool Print(const std::string& utf8) = 0;
   // The next line starts at the left end, one line of the current font lower.
   virtual bool EndLine() = 0;
+  // A thin rectangle outline, its top left corner at x, y; the current
+  // position stays.
+  virtual bool DrawFrame(int x, int y, int width, int height) = 0;
 
   virtual int PageHeight() = 0;  // printable height of a page, twips
   virtual int PageNumber() = 0;  // current page, from 1

@@ -60,6 +60,8 @@ int RecordingPrinter::LineHeightOf(double points) { return static_cast<int>(std:
 
 int RecordingPrinter::TextWidth(const std::string& utf8) { return failing ? 0 : WidthOf(utf8, font_, points_); }
 
+int RecordingPrinter::LineHeight() { return LineHeightOf(points_); }
+
 void RecordingPrinter::StartDocumentIfNeeded() {
   if (open_) return;
   open_ = true;
@@ -71,7 +73,7 @@ bool RecordingPrinter::Print(const std::string& utf8) {
   StartDocumentIfNeeded();
   texts.push_back({static_cast<int>(documents.size()), documents.back().pages, x_, y_, utf8, font_, points_, bold_,
                    italic_});
-  x_ += WidthOf(utf8, font_, points_);
+  x_ += TextWidth(utf8);
   return true;
 }
 
@@ -79,7 +81,14 @@ bool RecordingPrinter::EndLine() {
   if (failing) return false;
   StartDocumentIfNeeded();
   x_ = 0;
-  y_ += LineHeightOf(points_);
+  y_ += LineHeight();
+  return true;
+}
+
+bool RecordingPrinter::DrawFrame(int x, int y, int width, int height) {
+  if (failing) return false;
+  StartDocumentIfNeeded();
+  frames.push_back({static_cast<int>(documents.size()), documents.back().pages, x, y, width, height});
   return true;
 }
 

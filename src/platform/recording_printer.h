@@ -31,6 +31,15 @@ class RecordingPrinter : public Printer {
     bool bold = false;
     bool italic = false;
   };
+  // A rectangle outline (DrawFrame).
+  struct Frame {
+    int document = 0;
+    int page = 0;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+  };
   struct Document {
     std::string jobName;
     int pages = 0;
@@ -44,6 +53,7 @@ class RecordingPrinter : public Printer {
   std::vector<std::string> FontNames() override;
   bool SetFont(const std::string& name, double points, bool bold, bool italic) override;
   int TextWidth(const std::string& utf8) override;
+  int LineHeight() override;
 
   int CurrentX() override { return x_; }
   int CurrentY() override { return y_; }
@@ -52,6 +62,7 @@ class RecordingPrinter : public Printer {
 
   bool Print(const std::string& utf8) override;
   bool EndLine() override;
+  bool DrawFrame(int x, int y, int width, int height) override;
 
   int PageHeight() override { return pageHeight; }
   int PageNumber() override;
@@ -69,6 +80,7 @@ class RecordingPrinter : public Printer {
 
   // What was printed, in order, and the documents it went into.
   std::vector<Text> texts;
+  std::vector<Frame> frames;
   std::vector<Document> documents;
 
   // Settings a test may change.

@@ -193,10 +193,11 @@ void PrintCheck(ReportOutput& out, const ConfigRecord& config, const CheckToPrin
 }
 
 bool PrintSingleCheck(Printer& printer, PrinterOffsetState& offsets, const ConfigRecord& config,
-                      const CheckToPrint& check) {
+                      const CheckToPrint& check, const PrintAlignment& alignment) {
   if (offsets.PrinterOffsetX == 0) PrinterOffsets(printer, offsets);
   printer.SetJobName("Payroll Check");
   ReportOutput out(printer, config.PrinterFont, offsets);
+  out.SetShift(ShiftOf(alignment));
   try {
     PrintCheck(out, config, check);
   } catch (const ReportError&) {

@@ -4,6 +4,7 @@
 
 #include "data/records.h"
 #include "platform/printer.h"
+#include "reports/print_alignment.h"
 #include "reports/printer_offsets.h"
 #include "reports/report_output.h"
 #include "reports/report_totals.h"
@@ -48,10 +49,10 @@ struct CheckToPrint {
 void PrintCheck(ReportOutput& out, const ConfigRecord& config, const CheckToPrint& check);
 
 // The paycheck window's Save & Print: measures the printer offsets when
-// they are not yet known, prints the check on a page of its own and ends the
-// print job, an error at the end of the job ignored. False when the printer
-// failed before that.
+// they are not yet known, prints the check on a page of its own, moved by
+// the check alignment, and ends the print job, an error at the end of the
+// job ignored. False when the printer failed before that.
 bool PrintSingleCheck(Printer& printer, PrinterOffsetState& offsets, const ConfigRecord& config,
-                      const CheckToPrint& check);
+                      const CheckToPrint& check, const PrintAlignment& alignment = {});
 
 }  // namespace kevo

@@ -9,6 +9,8 @@
 #include "money/currency.h"
 #include "reports/check_reader.h"
 #include "reports/report_columns.h"
+#include "reports/report_items.h"
+#include "reports/report_text.h"
 
 namespace kevo {
 
@@ -73,6 +75,7 @@ class CheckListing {
 
   void Print() {
     c_.Status("Preparing " + title_ + " ...");
+    if (LineItems* items = out_.Items()) items->Table(title_, ItemHeadings());
     const ReportPeriod& p = c_.period;
     CheckReader reader(c_.data, p.LastCheck);
     for (int k = p.FirstCheck; k <= p.LastCheck; ++k) {
@@ -154,6 +157,13 @@ class CheckListing {
     }
     out_.EndLine();
     out_.EndLine();
+    if (LineItems* rows = out_.Items()) {
+      ItemRow row = {"Check", Trimmed(check.CheckNo.Utf8()), ItemCell::Date(check.CheckDate), employee.Name.Utf8(),
+                     std::to_string(employee.Department)};
+      for (Currency item : items) row.emplace_back(item);
+      AddMoney(row, check.Amount);
+      rows->Row(row);
+    }
     const int department = employee.Department;
     for (std::size_t j = 0; j < kItems; ++j) {
       itemTotals_[j] += items[j];
@@ -191,6 +201,7 @@ class CheckListing {
     PrintMoneyRow(out_, moneyTotals_);
     out_.EndLine();
     out_.EndLine();
+    TotalsItem("Payroll Totals", "", nullptr, &moneyTotals_);
     ItemCaptions();
     out_.EndLine();
     for (int d = 0; d < kDepartments; ++d) {
@@ -201,11 +212,44 @@ class CheckListing {
       out_.PrintAt(kDepartmentX, SignedText(static_cast<long>(d)) + "  ");
       PrintItems(out_, totals);
       out_.EndLine();
+      TotalsItem("Department", std::to_string(d), &totals, nullptr);
     }
     out_.EndLine();
     out_.PrintAt(kTotalX, "Total  ");
     for (int j = 0; j < kItems; ++j) out_.PrintAmount(ItemColumn(j), itemTotals_[static_cast<std::size_t>(j)]);
     out_.EndLine();
+    TotalsItem("Total", "", &itemTotals_, nullptr);
+  }
+
+  // The export's columns: what a check's two lines hold, the hours and pay
+  // items under the listing's captions.
+  std::vector<std::string> ItemHeadings() const {
+    std::vector<std::string> headings = {"Line", "Check #", "Date", "Employee Name", "Dept"};
+    for (std::size_t j = 1; j <= kItems; ++j)
+      headings.push_back(!captions_[j].empty() ? captions_[j] : "Other Income " + std::to_string(j - 4));
+    return WithMoneyHeadings(headings, config_);
+  }
+
+  // A totals line: its items or its money columns, the others empty.
+  void TotalsItem(const char* line, const std::string& department, const Items* items, const MoneyColumns* money) {
+    LineItems* rows = out_.Items();
+    if (rows == nullptr) return;
+    ItemRow row = {line, "", "", "", department};
+    for (std::size_t j = 0; j < kItems; ++j) {
+      if (items != nullptr) {
+        row.emplace_back((*items)[j]);
+      } else {
+        row.emplace_back("");
+      }
+    }
+    for (std::size_t i = 0; i < 9; ++i) {
+      if (money != nullptr) {
+        row.emplace_back((*money)[i]);
+      } else {
+        row.emplace_back("");
+      }
+    }
+    rows->Row(row);
   }
 
   ReportContext& c_;

@@ -46,6 +46,14 @@ void Heading(ReportContext& c) {
   out.PrintRule();
 }
 
+// The export's row of an employee: what the listing prints of it.
+void EmployeeItem(LineItems* items, const EmployeeRecord& e) {
+  if (items == nullptr) return;
+  items->Row({e.Name.Utf8(), SsnText(e.SSN), Currency::FromFloat(e.PayRate), e.Status.Utf8(),
+              std::to_string(e.Dependents), std::to_string(e.Department), Currency::FromFloat(e.ExtraFedWh),
+              Currency::FromFloat(e.ExtraStateWh), e.Address.Utf8(), e.CityStateZip.Utf8(), e.MemoLine.Utf8()});
+}
+
 void PrintEmployee(ReportOutput& out, const EmployeeRecord& e) {
   out.PrintAt(0, e.Name.Utf8());
   out.PrintAt(kSsnX, SsnText(e.SSN));
@@ -61,6 +69,7 @@ void PrintEmployee(ReportOutput& out, const EmployeeRecord& e) {
   out.EndLine();
   out.PrintAt(kAddressX, e.CityStateZip.Utf8());
   out.EndLine();
+  EmployeeItem(out.Items(), e);
 }
 
 }  // namespace
@@ -75,6 +84,9 @@ void PrintEmployeeListing(ReportContext& c) {
     includeFormer = c.host.ShowMessage("Include ex-employees?", true, false);
   }
   c.Status("Preparing Employee Listing ...");
+  if (LineItems* items = c.out.Items())
+    items->Table("Employee Listing", {"Employee Name", "Soc Sec #", "Rate", "Status", "Dependents", "Dept",
+                                      "Additional FWH", "Additional SWH", "Address", "City, State & Zip", "Memo"});
   if (c.Yield()) return;
   for (int e = 1; e <= count; ++e) {
     if (e == 1 || PastPageEnd(c, kHeadingMargin)) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "reports/check_reader.h"
+#include "reports/line_items.h"
 #include "reports/report_text.h"
 
 namespace kevo {
@@ -33,6 +34,21 @@ constexpr int kQuarterLine = 61;
 
 constexpr int FirstLineOfMonth(int mi) { return 15 + 16 * mi; }
 
+using Liability = std::array<std::array<Currency, kMonths>, kDays + 1>;
+
+// The export: each calendar day of month mi (0..2) of quarter q with what is
+// owed for it, then the month's total.
+void MonthItems(LineItems* items, int year, int q, int mi, const Liability& liability, Currency monthTotal) {
+  if (items == nullptr) return;
+  const int month = 3 * (q - 1) + mi + 1;
+  for (int d = 1; d <= kDays; ++d) {
+    if (!IsValidDate({year, month, d})) continue;
+    items->Row({"Day", ItemCell::Date(DayFromDate({year, month, d})),
+                liability[static_cast<std::size_t>(d)][static_cast<std::size_t>(mi)]});
+  }
+  items->Row({"Month " + std::to_string(mi + 1) + " Total", "", monthTotal});
+}
+
 // "|@@@|" of the day with its sign blank: |  5|, | 15|.
 std::string DayCell(int d) {
   std::string number = " " + std::to_string(d);
@@ -55,7 +71,7 @@ void PrintFederalLiability(ReportContext& c) {
   // Every pay date of the quarter of the period's end, also those after the
   // chosen ending date.
   const int q = c.data.QuarterOf(c.period.LastCheck) + 1;
-  std::array<std::array<Currency, kMonths>, kDays + 1> liability{};
+  Liability liability{};
   CheckReader reader(c.data, c.data.PaycheckCount());
   for (int k = 1; k <= c.data.PaycheckCount(); ++k) {
     const CivilDate date = DateFromDay(c.data.Index(k).CheckDate);
@@ -67,6 +83,9 @@ void PrintFederalLiability(ReportContext& c) {
   }
 
   const std::string periodEnd = SystemShortDate(c.period.PeriodEnd);
+  LineItems* items = out.Items();
+  if (items != nullptr) items->Table("Federal Liability", {"Line", "Date", "Liability"});
+  const int year = DateFromDay(c.period.PeriodEnd).year;
   out.GoToLine(kHeadingLine);
   if (screen) {
     out.PrintAt(kScreenTitleX - ox, "Quarterly Liability by PayDate For Period Ending");
@@ -100,12 +119,14 @@ void PrintFederalLiability(ReportContext& c) {
     out.GoToLine(FirstLineOfMonth(mi) + 13);
     if (screen) out.PrintAt(kLetterX - ox, std::string(1, static_cast<char>('A' + mi)));
     out.PrintAmount(kTotalX - ox, monthTotal);
+    MonthItems(items, year, q, mi, liability, monthTotal);
     quarterTotal += monthTotal;
   }
   out.GoToLine(kQuarterLine);
   if (screen) out.PrintAt(kQuarterCaptionX - ox, "Total for Quarter Ending " + periodEnd);
   out.PrintAmount(kTotalX - ox, quarterTotal);
   out.EndLine();
+  if (items != nullptr) items->Row({"Quarter Total", ItemCell::Date(c.period.PeriodEnd), quarterTotal});
 }
 
 }  // namespace kevo

@@ -7,6 +7,8 @@
 #include "data/cp1252.h"
 #include "data/employee_table.h"
 #include "reports/report_columns.h"
+#include "reports/report_items.h"
+#include "reports/report_text.h"
 #include "reports/tax_liability.h"
 
 namespace kevo {
@@ -25,10 +27,25 @@ void AddTo(MoneyColumns& sum, const MoneyColumns& amounts) {
   for (std::size_t i = 0; i < 9; ++i) sum[i] += amounts[i];
 }
 
-void Row(ReportOutput& out, const char* caption, const MoneyColumns& amounts) {
+// A line of the export: what it is, the employee (none for the company's
+// totals), the check's date and number when it is one, the nine amounts.
+void Item(ReportOutput& out, const char* line, const EmployeeRecord* employee, const PaycheckRecord* check,
+          const MoneyColumns& amounts) {
+  LineItems* items = out.Items();
+  if (items == nullptr) return;
+  ItemRow row = {line, employee != nullptr ? employee->Name.Utf8() : "",
+                 employee != nullptr ? SsnText(employee->SSN) : ""};
+  row.push_back(check != nullptr ? ItemCell::Date(check->CheckDate) : ItemCell(""));
+  row.emplace_back(check != nullptr ? Trimmed(check->CheckNo.Utf8()) : "");
+  AddMoney(row, amounts);
+  items->Row(row);
+}
+
+void Row(ReportOutput& out, const char* caption, const MoneyColumns& amounts, const EmployeeRecord* employee) {
   out.PrintAt(0, caption);
   PrintMoneyRow(out, amounts);
   out.EndLine();
+  Item(out, caption, employee, nullptr, amounts);
 }
 
 // The period's checks employee by employee. One walk of the index finds the
@@ -137,6 +154,9 @@ void PrintPayrollLedger(ReportContext& c) {
   ReportOutput& out = c.out;
   const ConfigRecord& config = c.data.Config();
   c.Status("Preparing Payroll Ledger ...");
+  if (LineItems* items = out.Items())
+    items->Table("Payroll Ledger",
+                 WithMoneyHeadings({"Line", "Employee Name", "Soc Sec #", "Date", "Check #"}, config));
   MoneyColumns current{}, quarter{}, year{};
   TaxableWages wages;
   if (!PrintLedgerHeading(c)) return;
@@ -160,7 +180,7 @@ void PrintPayrollLedger(ReportContext& c) {
     out.EndLine();
     MoneyColumns forward{};
     for (std::size_t i = 0; i < 9; ++i) forward[i] = ytd[i] - inPeriod[i];
-    Row(out, "Bal Fwd", forward);
+    Row(out, "Bal Fwd", forward, &employee);
 
     for (int k : checks.Numbers(employee)) {
       if (c.Yield()) return;
@@ -181,12 +201,13 @@ void PrintPayrollLedger(ReportContext& c) {
         out.PrintAmount(MoneyColumn(static_cast<int>(i)), check.Amount[i]);
       }
       out.EndLine();
+      Item(out, "Check", &employee, &check, check.Amount);
     }
-    Row(out, "Quarter", qtd);
+    Row(out, "Quarter", qtd, &employee);
     AddTo(current, period);
     AddTo(quarter, qtd);
     AddTo(year, ytd);
-    Row(out, "Year to Date", ytd);
+    Row(out, "Year to Date", ytd, &employee);
     out.EndLine();
     AddTaxableWages(wages, employee, qtd[0], ytd[0], config);
   }
@@ -196,9 +217,9 @@ void PrintPayrollLedger(ReportContext& c) {
     out.NewPage();
     if (!PrintLedgerHeading(c)) return;
   }
-  Row(out, "Current", current);
-  Row(out, "Quarter", quarter);
-  Row(out, "Year to Date", year);
+  Row(out, "Current", current, nullptr);
+  Row(out, "Quarter", quarter, nullptr);
+  Row(out, "Year to Date", year, nullptr);
   PrintTaxLiability(out, config, wages, quarter);
 }
 

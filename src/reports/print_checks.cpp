@@ -14,7 +14,8 @@ constexpr const char* kPlainPaper =
 constexpr int kCheckNoLength = 5;
 }  // namespace
 
-void PrintChecks(ReportContext& context, PayrollData& payroll, const std::string& memo, bool plainPaperFollows) {
+void PrintChecks(ReportContext& context, PayrollData& payroll, const std::string& memo, bool plainPaperFollows,
+                 bool writeNumbers) {
   const ReportPeriod& period = context.period;
   if (period.Empty()) return;
   const int count = period.LastCheck - period.FirstCheck + 1;
@@ -37,7 +38,8 @@ void PrintChecks(ReportContext& context, PayrollData& payroll, const std::string
     if (e != 0) n = NextCheckNumber(n);
   }
   if (context.Yield()) return;
-  if (Status s = RenumberChecks(payroll, period.FirstCheck, numbers); !s.ok()) {
+  if (!writeNumbers) context.data.ShowCheckNumbers(period.FirstCheck, numbers);
+  if (Status s = writeNumbers ? RenumberChecks(payroll, period.FirstCheck, numbers) : Status::Ok(); !s.ok()) {
     context.host.ShowMessage("The check numbers could not be written, so no check was printed.\n" + s.message(),
                              false, true);
     context.AbortPrinting = true;

@@ -14,11 +14,13 @@ namespace kevo {
 // then prints each check whose employee exists on a page of its own and
 // ends the document. A check of no employee is numbered but not printed and
 // does not use a number up. With plainPaperFollows, the user is told to
-// change to plain paper afterwards.
+// change to plain paper afterwards. Without writeNumbers (a print preview)
+// the checks show the numbers they would get and the file stays as it is.
 //
 // Cancel at the question, the Abort button, or numbers that cannot be
 // stored set context.AbortPrinting. context.CurrentEmployee is left at the
 // employee of the last check. An empty period prints and asks nothing.
-void PrintChecks(ReportContext& context, PayrollData& payroll, const std::string& memo, bool plainPaperFollows);
+void PrintChecks(ReportContext& context, PayrollData& payroll, const std::string& memo, bool plainPaperFollows,
+                 bool writeNumbers = true);
 
 }  // namespace kevo

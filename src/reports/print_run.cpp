@@ -50,7 +50,7 @@ PrintRunResult RunPrint(PayrollData& data, Printer& printer, PrinterOffsetState&
     out = std::make_unique<ReportOutput>(printer, data.Config.PrinterFont, offsets);
   }
   const PrintChecksStep checks = [&](ReportContext& context) {
-    PrintChecks(context, data, request.Memo, ReportsFollowChecks(request));
+    PrintChecks(context, data, request.Memo, !request.Preview && ReportsFollowChecks(request), !request.Preview);
   };
   ReportRunResult& run = result;
   run = RunReports(data, request, *out, host, cache, checks, layouts);

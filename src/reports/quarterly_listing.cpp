@@ -2,6 +2,7 @@
 
 #include "data/cp1252.h"
 #include "data/employee_table.h"
+#include "reports/line_items.h"
 #include "reports/report_columns.h"
 #include "reports/report_text.h"
 
@@ -41,6 +42,8 @@ class QuarterlyListing {
 
   void Print() {
     c_.Status("Preparing Quarterly Listing ...");
+    if (LineItems* items = out_.Items())
+      items->Table("Quarterly Listing", {"Line", "Soc Sec #", "Employee Name", "Gross", "State WH"});
     if (c_.Yield()) return;
     const int count = c_.data.EmployeeCount();
     for (int e = 1; e <= count; ++e) {
@@ -74,9 +77,13 @@ class QuarterlyListing {
       out_.PrintAt(kNameX - ox_, Cp1252ToUtf8(employee.Name.View().substr(0, kNameLength)));
       out_.PrintAmount(kGrossX - ox_, Gross(e));
       out_.PrintAmount(kWithheldX - ox_, Withheld(e));
+      if (LineItems* items = out_.Items())
+        items->Row({"Employee", SsnText(employee.SSN), employee.Name.Utf8(), Gross(e), Withheld(e)});
       out_.GoToLine(kFirstEmployeeLine + 2 * k);
       if (k == kPerPage || e == lastListed_) PageTotals();
     }
+    if (LineItems* items = out_.Items(); items != nullptr && listed_ > 0)
+      items->Row({"Total", "", "", totalGross_, totalWithheld_});
   }
 
  private:
@@ -115,6 +122,9 @@ class QuarterlyListing {
     out_.GoToLine(kPageTotalLine);
     out_.PrintAmount(kGrossX - ox_, pageGross_);
     out_.PrintAmount(kWithheldX - ox_, pageWithheld_);
+    ++page_;
+    if (LineItems* items = out_.Items())
+      items->Row({"Page " + std::to_string(page_) + " Total", "", "", pageGross_, pageWithheld_});
     pageGross_ = Currency();
     pageWithheld_ = Currency();
     // The grand totals stand on the first page; the screen file never
@@ -134,6 +144,7 @@ class QuarterlyListing {
   int stateWh_ = -1;  // the last State WH deduction's column
   int listed_ = 0;
   int lastListed_ = 0;
+  int page_ = 0;  // form pages whose totals are printed
   Currency totalGross_, totalWithheld_;
   Currency pageGross_, pageWithheld_;
 };

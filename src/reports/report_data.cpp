@@ -1,6 +1,7 @@
 #include "reports/report_data.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "money/day_number.h"
 #include "reports/report_error.h"
@@ -9,6 +10,7 @@ namespace kevo {
 
 namespace {
 const PaycheckIndexEntry kNoEntry{};
+constexpr std::size_t kCheckNoOffset = FieldOffset<PaycheckRecord>("CheckNo");
 }  // namespace
 
 const EmployeeRecord& ReportData::Employee(int e) const {
@@ -26,7 +28,25 @@ int ReportData::QuarterOf(int k) const { return (DateFromDay(Index(k).CheckDate)
 PaycheckRecord ReportData::ReadCheck(int k) const {
   PaycheckRecord record;
   if (Status s = ReadPaycheck(data_, k, record); !s.ok()) throw ReportError(s.message());
+  Renumbered(k, record);
   return record;
+}
+
+void ReportData::ShowCheckNumbers(int first, std::vector<std::string> numbers) {
+  numberedFirst_ = first;
+  numbers_ = std::move(numbers);
+}
+
+const FixedText<5>* ReportData::ShownNumber(int k) const {
+  if (numbers_.empty() || k < numberedFirst_ || k - numberedFirst_ >= static_cast<int>(numbers_.size())) return nullptr;
+  shown_.SetUtf8(numbers_[static_cast<std::size_t>(k - numberedFirst_)]);
+  return &shown_;
+}
+
+void ReportData::Renumbered(int k, PaycheckRecord& record) const {
+  const FixedText<5>* number = ShownNumber(k);
+  // Trailing blanks do not make a number differ: the stored bytes stay.
+  if (number != nullptr && record.CheckNo.View() != number->View()) record.CheckNo = *number;
 }
 
 void ReportData::ReadCheckBytes(int first, int count, std::vector<std::uint8_t>& bytes) const {
@@ -36,6 +56,16 @@ void ReportData::ReadCheckBytes(int first, int count, std::vector<std::uint8_t>&
     throw ReportError("There is no paycheck record " + std::to_string(first + count - 1) + ".");
   }
   if (Status s = data_.PaycheckFile.Read(first, bytes, count); !s.ok()) throw ReportError(s.message());
+  if (numbers_.empty()) return;
+  for (int i = 0; i < count; ++i) {
+    const FixedText<5>* number = ShownNumber(first + i);
+    if (number == nullptr) continue;
+    char* field = reinterpret_cast<char*>(bytes.data()) + static_cast<std::size_t>(i) * PaycheckRecord::kSize +
+                  kCheckNoOffset;
+    FixedText<5> stored;
+    std::memcpy(stored.Bytes().data(), field, stored.Bytes().size());
+    if (stored.View() != number->View()) std::memcpy(field, number->Bytes().data(), stored.Bytes().size());
+  }
 }
 
 std::vector<PaycheckRecord> ReportData::ReadChecks(int first, int count) const {

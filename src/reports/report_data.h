@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -35,8 +36,21 @@ class ReportData {
   // when none has it.
   int FirstEmployeeWithSsn(std::int32_t ssn) const;
 
+  // A print preview numbers the checks without writing the numbers: from
+  // then on records first, first + 1, ... read with these numbers (UTF-8)
+  // as RenumberChecks would store them, so the reports after the checks
+  // show what they will show once printed.
+  void ShowCheckNumbers(int first, std::vector<std::string> numbers);
+
  private:
+  // The number a preview gave record k; null when it gave none.
+  const FixedText<5>* ShownNumber(int k) const;
+  void Renumbered(int k, PaycheckRecord& record) const;
+
   const PayrollData& data_;
+  int numberedFirst_ = 0;
+  std::vector<std::string> numbers_;
+  mutable FixedText<5> shown_;
   mutable bool indexed_ = false;
   mutable std::unordered_map<std::int32_t, int> firstBySsn_;
 };

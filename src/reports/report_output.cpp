@@ -180,7 +180,7 @@ void ReportOutput::MoveToColumn(std::size_t col) {
 
 void ReportOutput::PrintAt(int x, std::string_view utf8) {
   if (ToPrinter()) {
-    printer_->SetCurrentX(x);
+    printer_->SetCurrentX(x + shift_.x);
     Check(printer_->Print(std::string(utf8)));
     return;
   }
@@ -204,8 +204,8 @@ void ReportOutput::PrintCp1252At(int x, std::string_view cp1252) {
 void ReportOutput::PrintAmountOnPrinter(int x, Currency amount) {
   const std::string s = ReportAmountText(amount);
   const std::size_t point = s.find('.');
-  printer_->SetCurrentX(point == std::string::npos ? x - kOverflowShift
-                                                   : x - printer_->TextWidth(s.substr(0, point + 1)));
+  printer_->SetCurrentX(shift_.x + (point == std::string::npos ? x - kOverflowShift
+                                                                : x - printer_->TextWidth(s.substr(0, point + 1))));
   Check(printer_->Print(s));
 }
 
@@ -245,7 +245,7 @@ void ReportOutput::EndLine() {
 
 void ReportOutput::GoToLine(int n) {
   if (ToPrinter()) {
-    printer_->SetCurrentY((n - 1) * kFormLineTwips - offsets_.PrinterOffsetY);
+    printer_->SetCurrentY((n - 1) * kFormLineTwips - offsets_.PrinterOffsetY + shift_.y);
     return;
   }
   if (n == 8 || n == 9) currentLine_ = n - 1;
@@ -283,10 +283,10 @@ void ReportOutput::SetFontSize(double size) {
   Check(printer_->SetFont(fontName_, size, false, false));
 }
 
-int ReportOutput::CurrentY() { return ToPrinter() ? printer_->CurrentY() : 0; }
+int ReportOutput::CurrentY() { return ToPrinter() ? printer_->CurrentY() - shift_.y : 0; }
 
 void ReportOutput::SetCurrentY(int twips) {
-  if (ToPrinter()) printer_->SetCurrentY(twips);
+  if (ToPrinter()) printer_->SetCurrentY(twips + shift_.y);
 }
 
 int ReportOutput::PageHeight() { return ToPrinter() ? printer_->PageHeight() : kScreenPageHeight; }

@@ -10,6 +10,7 @@
 #include "platform/file_io.h"
 #include "platform/printer.h"
 #include "platform/status.h"
+#include "reports/line_items.h"
 #include "reports/printer_offsets.h"
 #include "reports/text_buffer.h"
 
@@ -59,6 +60,17 @@ class ReportOutput {
 
   bool ToPrinter() const { return printer_ != nullptr; }
   const PrinterOffsetState& Offsets() const { return offsets_; }
+
+  // Printer: everything placed from now on moves by shift (the check
+  // alignment of checks and pre-printed forms); the vertical position read
+  // back stays the one the layout set. Screen: nothing.
+  void SetShift(PrintShift shift) { shift_ = shift; }
+  PrintShift Shift() const { return shift_; }
+
+  // Where the reports hand their line items for an export; none unless
+  // set.
+  void SetItems(LineItems* items) { items_ = items; }
+  LineItems* Items() const { return items_; }
 
   // Printer: the printer font at `size` points, bold and italic off.
   // Screen: creates the screen file anew, with an empty line table. A file
@@ -138,6 +150,8 @@ class ReportOutput {
   int printerFont_ = 0;
   std::string fontName_;
   PrinterOffsetState offsets_;
+  PrintShift shift_;
+  LineItems* items_ = nullptr;
 
   std::string screenPath_;
   FileIo* io_ = nullptr;

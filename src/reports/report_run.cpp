@@ -56,11 +56,13 @@ class Run {
     // The checks go to the printer only.
     if (request_.Ticked[kPayrollChecks] && out_.ToPrinter() && printChecks_) {
       out_.SetJobName(kChecksTitle);
+      out_.SetShift(ShiftOf(request_.Alignment));
       if (!Step(kChecksTitle, [&] { printChecks_(context_); })) EndDocument(kChecksTitle);
       if (Aborted()) return;
     }
     for (const ReportEntry& entry : layouts_) {
       if (!request_.Ticked[static_cast<std::size_t>(entry.number)]) continue;
+      out_.SetShift(entry.preprinted ? ShiftOf(request_.Alignment) : PrintShift{});
       Step(entry.title, [&] {
         if (out_.ToPrinter()) {
           out_.SetJobName(entry.title);

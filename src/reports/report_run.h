@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "reports/print_alignment.h"
 #include "reports/report_context.h"
 #include "reports/report_table.h"
 
@@ -25,6 +26,12 @@ struct ReportRequest {
   DayNumber Ending = 0;  // the date of "Period Ending:"
   ReportChoices Choices;
   std::string Memo;  // CheckMemo, for the checks' stubs
+  // The check alignment: on the printer the checks and the pre-printed
+  // forms move by it.
+  PrintAlignment Alignment;
+  // The pages are only looked at (a print preview): no check number is
+  // written and no change of paper is asked for.
+  bool Preview = false;
 };
 
 // The per-employee totals the window keeps between runs. They are used
@@ -62,7 +69,8 @@ using PrintChecksStep = std::function<void(ReportContext&)>;
 // the checks (printer only), then every ticked report 1..6 in their fixed
 // order (on the printer each its own document at its own font size), and
 // finally closes the screen file, or cancels the printer document after an
-// abort. A failing step, or the rest of a failing report, is skipped and
+// abort. On the printer the checks and the pre-printed forms move by the
+// request's alignment. A failing step, or the rest of a failing report, is skipped and
 // named in the result. The window and kevo-cli both print through here, so
 // a screen file is the same whichever of them writes it. `layouts` are the
 // reports 1..6 in their order.

@@ -13,8 +13,8 @@ const std::array<ReportEntry, 6>& ReportLayouts() {
       {kPayrollCheckListing, "Payroll Check Listing", 10,
        [](ReportContext& c) { PrintCheckListing(c, kCheckListingTitle); }},
       {kPayrollLedger, "Payroll Ledger", 10, PrintPayrollLedger},
-      {kFederalLiability, "Federal Liability", 10, PrintFederalLiability},
-      {kQuarterlyListing, "Quarterly Listing", 12, PrintQuarterlyListing},
+      {kFederalLiability, "Federal Liability", 10, PrintFederalLiability, true},
+      {kQuarterlyListing, "Quarterly Listing", 12, PrintQuarterlyListing, true},
       {kEmployeeListing, "Employee Listing", 10, PrintEmployeeListing},
       {kEmployeeHistory, "Employee History", 10, [](ReportContext& c) { PrintCheckListing(c, kEmployeeHistoryTitle); }},
   }};

@@ -13,6 +13,7 @@ struct ReportEntry {
   const char* title;      // the report's name: its print job and its box's caption
   double printerPoints;   // the font size it prints at
   ReportFunction print;   // the layout
+  bool preprinted = false;  // laid out on a pre-printed form: the check alignment moves it
 };
 
 // Reports 1..6 in the order the print run prints them.

@@ -5,6 +5,8 @@
 #include "money/money_text.h"
 #include "payroll/federal_tables.h"
 #include "reports/report_columns.h"
+#include "reports/report_items.h"
+#include "reports/report_text.h"
 
 namespace kevo {
 
@@ -59,9 +61,44 @@ Currency QuarterOfType(const ConfigRecord& config, const MoneyColumns& quarter, 
   return sum;
 }
 
-void FormLine(ReportOutput& out, const std::string& text, Currency amount) {
+// The export's two tables: the taxes as they are printed, and the Form 941
+// lines beside them, which follow once the taxes are complete.
+class LiabilityItems {
+ public:
+  explicit LiabilityItems(ReportOutput& out) : items_(out.Items()) {
+    if (items_ != nullptr) items_->Table("Payroll Ledger: Tax Liability", {"Tax Name", "Limit", "Rate", "Wages", "Tax"});
+  }
+  // The Form 941 table, after the taxes.
+  void Finish() {
+    if (items_ == nullptr) return;
+    items_->Table("Payroll Ledger: Form 941", {"Line", "Item", "Wages", "Rate", "Amount"});
+    for (const ItemRow& row : form_) items_->Row(row);
+  }
+
+  void Tax(const std::string& name, const std::string& limit, Currency rate, Currency wages, Currency tax) {
+    if (items_ != nullptr) items_->Row({name, Trimmed(limit), rate, wages, tax});
+  }
+  // "6a  SS wages": the line's number and its text, the wages and rate when
+  // it has them, its amount.
+  void Form(const std::string& text, Currency amount, const Currency* wages = nullptr, const std::string& rate = "") {
+    if (items_ == nullptr) return;
+    const std::size_t blank = text.find(' ');
+    ItemRow row = {text.substr(0, blank), Trimmed(text.substr(blank))};
+    row.push_back(wages != nullptr ? ItemCell(*wages) : ItemCell(""));
+    row.emplace_back(rate);
+    row.emplace_back(amount);
+    form_.push_back(row);
+  }
+
+ private:
+  LineItems* items_;
+  std::vector<ItemRow> form_;
+};
+
+void FormLine(ReportOutput& out, LiabilityItems& items, const std::string& text, Currency amount) {
   out.PrintAt(kFormTextX, text);
   out.PrintAmount(kFormAmountX, amount);
+  items.Form(text, amount);
 }
 
 }  // namespace
@@ -85,6 +122,7 @@ void PrintTaxLiability(ReportOutput& out, const ConfigRecord& config, const Taxa
   const Currency withheld = quarter[2] * 2 + quarter[3] * 2;
   const float bothShares = 2 * kSocialSecurityRate;
   const float bothMedicare = 2 * kMedicareRate;
+  LiabilityItems items(out);
 
   out.EndLine();
   out.PrintAt(0, "Quarterly Tax Liability to Date:");
@@ -97,24 +135,30 @@ void PrintTaxLiability(ReportOutput& out, const ConfigRecord& config, const Taxa
   out.PrintAt(7680, "Form 941:");
   out.EndLine();
 
+  const Currency ssTax = TaxAt(wages.SSWages, kSocialSecurityRate);
+  const Currency medicareTax = TaxAt(wages.MedicareWages, kMedicareRate);
   out.PrintAt(0, "Soc Sec");
   out.PrintAt(kLimitX, SignedText(kSocialSecurityWageBase));
   out.PrintAmount(kRateX, Currency::FromFloat(kSocialSecurityRate * 100));
   out.PrintAmount(kWagesX, wages.SSWages);
-  out.PrintAmount(kTaxX, TaxAt(wages.SSWages, kSocialSecurityRate));
-  FormLine(out, "2   Total wages & tips", quarter[0] - QuarterOfType(config, quarter, kRetirementType));
+  out.PrintAmount(kTaxX, ssTax);
+  items.Tax("Soc Sec", SignedText(kSocialSecurityWageBase), Currency::FromFloat(kSocialSecurityRate * 100),
+            wages.SSWages, ssTax);
+  FormLine(out, items, "2   Total wages & tips", quarter[0] - QuarterOfType(config, quarter, kRetirementType));
   out.EndLine();
 
   out.PrintAt(0, "Medicare");
   out.PrintAt(kNoneX, "None");
   out.PrintAmount(kRateX, Currency::FromFloat(kMedicareRate * 100));
   out.PrintAmount(kWagesX, wages.MedicareWages);
-  out.PrintAmount(kTaxX, TaxAt(wages.MedicareWages, kMedicareRate));
-  FormLine(out, "3,5 Income tax withheld", quarter[1]);
+  out.PrintAmount(kTaxX, medicareTax);
+  items.Tax("Medicare", "None", Currency::FromFloat(kMedicareRate * 100), wages.MedicareWages, medicareTax);
+  FormLine(out, items, "3,5 Income tax withheld", quarter[1]);
   out.EndLine();
 
   const Currency tips = QuarterOfType(config, quarter, kTipsType);
-  const Currency line6a = TaxAt(wages.SSWages - tips, bothShares);
+  const Currency sixA = wages.SSWages - tips;
+  const Currency line6a = TaxAt(sixA, bothShares);
   const Currency line6b = TaxAt(tips, bothShares);
   const Currency line7 = TaxAt(wages.MedicareWages, bothMedicare);
   for (std::size_t t = 0; t < 4; ++t) {
@@ -128,47 +172,54 @@ void PrintTaxLiability(ReportOutput& out, const ConfigRecord& config, const Taxa
     }
     out.PrintAmount(kRateX, Currency::FromFloat(percent));
     out.PrintAmount(kWagesX, wages.TaxWages[t]);
-    out.PrintAmount(kTaxX, RoundCents(Currency::FromFloat(wages.TaxWages[t].ToFloat() * percent / 100)));
+    const Currency tax = RoundCents(Currency::FromFloat(wages.TaxWages[t].ToFloat() * percent / 100));
+    out.PrintAmount(kTaxX, tax);
+    items.Tax(config.LedgerTaxName[t].Utf8(), limit > kPrintedLimit ? "None" : SignedText(limit),
+              Currency::FromFloat(percent), wages.TaxWages[t], tax);
     switch (t) {
       case 0:
         out.PrintAt(kFormTextX, "6a  SS wages");
-        out.PrintAmount(kFormWagesX, wages.SSWages - tips);
+        out.PrintAmount(kFormWagesX, sixA);
         out.PrintAt(kFormRateX, "X " + PercentText(bothShares));
         out.PrintAmount(kFormAmountX, line6a);
+        items.Form("6a  SS wages", line6a, &sixA, PercentText(bothShares));
         break;
       case 1:
         out.PrintAt(kFormTextX, "6b  SS tips");
         out.PrintAmount(kFormWagesX, tips);
         out.PrintAt(kFormRateX, "X " + PercentText(bothShares));
         out.PrintAmount(kFormAmountX, line6b);
+        items.Form("6b  SS tips", line6b, &tips, PercentText(bothShares));
         break;
       case 2:
         out.PrintAt(kFormTextX, "7   Medicare");
         out.PrintAmount(kFormWagesX, wages.MedicareWages);
         out.PrintAt(kFormRateX, "X  " + PercentText(bothMedicare));
         out.PrintAmount(kFormAmountX, line7);
+        items.Form("7   Medicare", line7, &wages.MedicareWages, PercentText(bothMedicare));
         break;
       default:
-        FormLine(out, "8   Total SS & Medicare", line6a + line6b + line7);
+        FormLine(out, items, "8   Total SS & Medicare", line6a + line6b + line7);
         break;
     }
     out.EndLine();
   }
 
-  FormLine(out, "9   Fractions of Cents", withheld - line6a - line6b - line7);
+  FormLine(out, items, "9   Fractions of Cents", withheld - line6a - line6b - line7);
   out.EndLine();
-  FormLine(out, "10  Adjusted total", withheld);
+  FormLine(out, items, "10  Adjusted total", withheld);
   out.EndLine();
-  FormLine(out, "11  Total taxes", withheld + quarter[1]);
+  FormLine(out, items, "11  Total taxes", withheld + quarter[1]);
   out.EndLine();
   // Advance EIC is stored as a negative deduction; the last such column counts.
   Currency eic;
   for (std::size_t j = 0; j < 4; ++j)
     if (config.DeductionType[j] == kAdvanceEicType) eic = quarter[4 + j];
-  FormLine(out, "12  EIC payments", -eic);
+  FormLine(out, items, "12  EIC payments", -eic);
   out.EndLine();
-  FormLine(out, "13  Net taxes", eic + withheld + quarter[1]);
+  FormLine(out, items, "13  Net taxes", eic + withheld + quarter[1]);
   out.EndLine();
+  items.Finish();
 }
 
 }  // namespace kevo

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/small_client.h"
 #include "data/payroll_data.h"
 #include "support/cli_run.h"
 #include "support/data_builders.h"
@@ -14,15 +15,6 @@ using test::Cli;
 using test::CliRun;
 using test::ReadBytes;
 using test::TempDir;
-
-void MakeClient(const TempDir& dir) {
-  test::WriteRecords(dir.File("KEVO.EMP"), std::vector<EmployeeRecord>{test::Employee("ADAMS", 123456789)});
-  test::WriteRecords(dir.File("KEVO.PRC"), std::vector<PaycheckRecord>{test::Check(123456789, 35079, "101")});
-  test::WriteRecords(dir.File("PRKEVO.PRC"), std::vector<PaycheckRecord>{test::Check(123456789, 34714, "9")});
-  ConfigRecord config;
-  config.EmployerName1.Set("ACME");
-  test::WriteRecords(dir.File("KEVO.CFG"), std::vector<ConfigRecord>{config});
-}
 
 TEST(BackupCli, CopiesTheDataFilesAndRemovesStaleOnes) {
   TempDir data;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "reports/csv_export.h"
 #include "reports/layout_fixture.h"
 #include "reports/report_states.h"
 #include "support/cli_run.h"
@@ -137,6 +138,41 @@ TEST_F(ReportCli, DataInUseAndAnUnwritableOutput) {
       test::Cli("report " + dir.path() + " --report ledger --period quarter --ending 1995-05-15 >&-");
   EXPECT_EQ(closed.status, 1);
   EXPECT_NE(closed.err.find("Bad file descriptor"), std::string::npos) << closed.err;
+}
+
+}  // namespace
+}  // namespace kevo::testing
+
+namespace kevo::testing {
+namespace {
+
+// --format csv gives what the window's Export CSV gives for the same
+// choice; text stays the default; pdf and anything else are refused.
+TEST_F(ReportCli, FormatsCsvAsTheWindowExportsAndRefusesPdf) {
+  ReportRequest r = AllTicked(PeriodKind::kQuarter, Day(5, 15));
+  r.Choices.StateEntries = static_cast<int>(ReportStates(ReportData(payroll)).size());
+  host.answers = {"NO"};
+  ReportTotalsCache cache;
+  const std::string exported = ExportCsv(payroll, r, host, cache).csv;
+  ASSERT_NE(exported.find("\"ADAMS, ANN\""), std::string::npos);
+
+  const std::string quarter = "report " + dir.path() + AllReports() + " --period quarter --ending 1995-05-15";
+  const test::CliRun csv = test::Cli(quarter + " --format csv");
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  EXPECT_EQ(csv.out, exported);
+
+  const test::CliRun text = test::Cli(quarter + " --format text");
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_EQ(text.out, WindowScreen(AllTicked(PeriodKind::kQuarter, Day(5, 15)), false));
+
+  const std::string ledger = "report " + dir.path() + " --report ledger --period year --ending 1995-05-15";
+  const test::CliRun pdf = test::Cli(ledger + " --format pdf");
+  EXPECT_EQ(pdf.status, 2);
+  EXPECT_EQ(pdf.out, "");
+  EXPECT_NE(pdf.err.find("Save as PDF..."), std::string::npos) << pdf.err;
+  const test::CliRun odd = test::Cli(ledger + " --format xls");
+  EXPECT_EQ(odd.status, 2);
+  EXPECT_NE(odd.err.find("unknown format 'xls'"), std::string::npos) << odd.err;
 }
 
 }  // namespace

@@ -22,13 +22,6 @@ namespace {
 
 using namespace testing;  // NOLINT: the data test helpers
 
-std::vector<std::string> Listing(const std::string& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 class Backup : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -33,6 +35,14 @@ inline YearFiles TakeYearFiles(const DataFiles& f) {
 
 inline void PutYearFiles(const DataFiles& f, const YearFiles& files) {
   for (const auto& [name, bytes] : files) DataDir::Write(f.Path(name), bytes);
+}
+
+// The names in a directory, sorted.
+inline std::vector<std::string> Listing(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 // The client of a directory holding `files`, loaded through io.

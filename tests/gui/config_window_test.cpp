@@ -64,7 +64,9 @@ TEST_F(ConfigTest, TabPlusAndEscapeWalkTheDesignedOrder) {
       "Txt8_0",   "Txt9_0",   "Cbo1_1",   "Txt8_1",    "Txt9_1",  "Cbo1_2",  "Txt8_2",    "Txt9_2",
       "Cbo1_3",   "Txt8_3",   "Txt9_3",   "LstOth_0",  "LstOth_1", "LstOth_2", "CkTypeBox", "Ck1",
       "CboFont",  "Txt10_0",  "Txt11_0",  "Txt12_0",   "Txt10_1", "Txt11_1", "Txt12_1",   "Txt11_2",
-      "Txt10_2",  "Txt12_2",  "Txt11_3",  "Txt10_3",   "Txt12_3", "CmdSave", "CmdCancel", "CmdHelp"};
+      "Txt10_2",  "Txt12_2",  "Txt11_3",  "Txt10_3",   "Txt12_3", "CmdSave", "CmdCancel", "CmdHelp",
+      // The check alignment, added after the designed controls.
+      "AlignLeftTxt", "AlignTopTxt", "CmdTestPrint"};
   QStringList walked;
   for (int i = 0; i < order.size(); ++i) {
     walked << FocusName();
@@ -78,9 +80,9 @@ TEST_F(ConfigTest, TabPlusAndEscapeWalkTheDesignedOrder) {
   Key(Qt::Key_Escape);
   EXPECT_EQ(FocusName(), "Txt1");
   Key(Qt::Key_Escape);
-  EXPECT_EQ(FocusName(), "CmdHelp");
+  EXPECT_EQ(FocusName(), "CmdTestPrint");
   Key(Qt::Key_Backtab);
-  EXPECT_EQ(FocusName(), "CmdCancel");
+  EXPECT_EQ(FocusName(), "AlignTopTxt");
   EXPECT_TRUE(WindowOpen());  // Escape only moves the focus
   EXPECT_EQ(Box("Txt1")->text(), "");  // "+" typed nothing
 }

@@ -1,5 +1,6 @@
 #include "data/fault_file_io.h"
 #include "gui/paychecks_fixture.h"
+#include "gui/support/same_texts.h"
 #include "gui/support/screenshot.h"
 
 namespace kevo::ui::testing {
@@ -257,6 +258,7 @@ TEST_F(PaychecksTest, SaveAndPrintAsksAboutANegativeNet) {
   EXPECT_TRUE(printer.documents.empty());
 
   dialogs.QueueYes();
+  dialogs.QueuePreviewPrint();
   Key(Qt::Key_Return);  // Save & Print is the default button now
   EXPECT_EQ(dialogs.messages().size(), 2u);
   EXPECT_EQ(session.data.PaycheckCount(), 1);
@@ -278,6 +280,14 @@ TEST_F(PaychecksTest, SaveAndPrintPrintsTheCheckWithTheYearToDateOnItsStub) {
   Tab();
   // (1000 + 500) x .062 = 93.00, nothing withheld before.
   ASSERT_EQ(Column(2), "93.00");
+  // First the preview, which saves nothing when cancelled.
+  dialogs.QueuePreviewCancel();
+  Click("CmdPrint");
+  ASSERT_EQ(dialogs.previews().size(), 1u);
+  EXPECT_EQ(dialogs.previews()[0].pages, 1);
+  EXPECT_EQ(session.data.PaycheckCount(), 1);
+  EXPECT_TRUE(printer.documents.empty());
+  dialogs.QueuePreviewPrint();
   Click("CmdPrint");
   EXPECT_TRUE(dialogs.messages().empty());
   ASSERT_EQ(session.data.PaycheckCount(), 2);
@@ -300,14 +310,20 @@ TEST_F(PaychecksTest, SaveAndPrintPrintsTheCheckWithTheYearToDateOnItsStub) {
   // Net 500 - 60 - 93.00 - 21.75 (1500 x .0145); the stored check was all net.
   EXPECT_EQ(current[8], "325.25");
   EXPECT_EQ(year[8], "1325.25");
+  // The preview showed what was printed, where it was printed.
+  ASSERT_EQ(dialogs.previews().size(), 2u);
+  ExpectSameTexts(dialogs.previews()[1].texts, printer.texts);
 
   // Printed again while browsing: every stored check of Ann's counts.
   printer.texts.clear();
   Click("CmdAdd");
   ASSERT_EQ(Shown("CheckTxt"), "8");
+  dialogs.QueuePreviewPrint();
   Click("CmdPrint");
   ASSERT_EQ(printer.documents.size(), 2u);
   EXPECT_EQ(StubRow("Year")[0], "1500.00");
+  // Browsing, the preview's year to date is the stored checks' too.
+  ExpectSameTexts(dialogs.previews().back().texts, printer.texts);
   EXPECT_EQ(session.data.PaycheckCount(), 2);
   EXPECT_FALSE(prc->Entry().Adding());
 

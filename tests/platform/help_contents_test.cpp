@@ -15,7 +15,7 @@ namespace {
 // carry, window by window.
 constexpr int kContexts[] = {
     // main window menu
-    1025, 1005, 1048, 1004, 2223, 1055, 2060, 1012, 1021, 1022, 1042, 1045, 1027, 1046, 3007,
+    1025, 1005, 1048, 1004, 3008, 2223, 1055, 2060, 1012, 1021, 1022, 1042, 1045, 1027, 1046, 3007,
     // employee window
     1050, 1019, 1030, 1053, 1057, 1058, 1037, 2000, 1029, 1003, 1008, 1002, 1016, 1026, 1059, 1054, 3006,
     // report window
@@ -123,6 +123,13 @@ const QuotedMessage kMessages[] = {
     {"These steps of the print run failed:", 1056, {}},
     {"The paychecks cannot be read, so nothing is printed.", 1056, {}},
     {"KEVO Print to Screen", 1062, {"\" Print to Screen\""}},
+    {"There is nothing to print for this choice.", 1042, {}},
+    {"Tick a report to export; the Payroll Checks are printed only.", 1042, {}},
+    {"KEVO.EMP is a data file of this client; choose another name.", 1042,
+     {"%1 is a data file of this client; choose another name."}},
+    {"The reports were saved as ...", 1042, {"The reports were saved as %1."}},
+    {"The reports were exported to ...", 1042, {"The reports were exported to %1."}},
+    {"The test check could not be printed.", 1011, {}},
     {"Printed to the file ...", 2020, {"\"Printed to the file \""}},
     {"Sent to the printer ...", 2020, {"\"Sent to the printer \""}},
     // the year, backup and client commands
@@ -141,6 +148,8 @@ const QuotedMessage kMessages[] = {
     {"... is the data directory itself; choose another place for the backup.", 1004,
      {"\" is the data directory itself; choose another place for the backup.\""}},
     {"The data files could not be backed up.", 1004, {}},
+    {"The backup was not restored; nothing was changed.", 3008, {}},
+    {"The restore could not be finished: ...", 3008, {"The restore could not be finished: %1"}},
     {"KEVO data backed up to", 1004, {"%1 data backed up to %2"}},
     {"Enter a name for the new client (Maximum of 8 characters).", 2223, {}},
     {"KEVO will create a new icon and data path.", 2223, {"%1 will create a new icon and data path."}},

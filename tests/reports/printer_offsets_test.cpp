@@ -13,12 +13,14 @@ class FakeOffsetPrinter : public Printer {
   std::vector<std::string> FontNames() override { return {}; }
   bool SetFont(const std::string&, double, bool, bool) override { return true; }
   int TextWidth(const std::string&) override { return 0; }
+  int LineHeight() override { return 0; }
   int CurrentX() override { return 0; }
   int CurrentY() override { return 0; }
   void SetCurrentX(int) override {}
   void SetCurrentY(int) override {}
   bool Print(const std::string&) override { return true; }
   bool EndLine() override { return true; }
+  bool DrawFrame(int, int, int, int) override { return true; }
   int PageHeight() override { return 0; }
   int PageNumber() override { return 1; }
   bool NewPage() override { return true; }

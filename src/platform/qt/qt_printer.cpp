@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPageLayout>
+#include <QPen>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -19,6 +20,7 @@ namespace kevo {
 namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
+constexpr double kFramePenInches = 0.01;  // a frame's line
 
 QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -75,7 +77,22 @@ void QtPrinter::MakePrinter() {
 
 QString QtPrinter::PdfDir() const { return pdfDir_.isEmpty() ? dataDir_() : pdfDir_; }
 
-QString QtPrinter::PdfPath() const { return QDir(PdfDir()).filePath(FileNameFor(jobName_) + ".pdf"); }
+QString QtPrinter::PdfPath() const {
+  if (!outputFile_.isEmpty()) return outputFile_;
+  return QDir(PdfDir()).filePath(FileNameFor(jobName_) + ".pdf");
+}
+
+// A hidden name beside the final one; only a finished document is renamed
+// to it.
+QString QtPrinter::PartPath() const {
+  const QFileInfo final(PdfPath());
+  return final.dir().filePath("." + final.fileName() + ".part");
+}
+
+void QtPrinter::SetOutputFile(const QString& path) {
+  if (painter_.isActive()) CancelDocument();
+  outputFile_ = path;
+}
 
 bool QtPrinter::Setup(QWidget* parent) {
   if (painter_.isActive()) CancelDocument();
@@ -144,11 +161,10 @@ int QtPrinter::LineHeight() {
 
 bool QtPrinter::Begin() {
   if (painter_.isActive()) return true;
+  if (previewing_) return false;
   Ready();
   if (toFile_) {
-    // A hidden name beside the final one; only a finished document is
-    // renamed to the job's name.
-    partPath_ = QDir(PdfDir()).filePath("." + FileNameFor(jobName_) + ".pdf.part");
+    partPath_ = PartPath();
     printer_->setOutputFileName(partPath_);
   }
   printer_->setDocName(jobName_);
@@ -159,6 +175,23 @@ bool QtPrinter::Begin() {
   painter_.setFont(font_);
   page_ = 1;
   return true;
+}
+
+bool QtPrinter::PaintPreview(const std::function<bool()>& draw) {
+  if (painter_.isActive()) CancelDocument();
+  if (!painter_.begin(&Ready())) return false;
+  previewing_ = true;
+  painter_.setFont(font_);
+  page_ = 1;
+  x_ = 0;
+  y_ = 0;
+  const bool drawn = draw();
+  painter_.end();
+  previewing_ = false;
+  page_ = 1;
+  x_ = 0;
+  y_ = 0;
+  return drawn;
 }
 
 bool QtPrinter::Print(const std::string& utf8) {
@@ -177,6 +210,18 @@ bool QtPrinter::EndLine() {
   return true;
 }
 
+bool QtPrinter::DrawFrame(int x, int y, int width, int height) {
+  if (!Begin()) return false;
+  const QPen pen(Qt::black, kFramePenInches * Ready().logicalDpiX());
+  const QPen old = painter_.pen();
+  painter_.setPen(pen);
+  painter_.setBrush(Qt::NoBrush);
+  painter_.drawRect(QRectF(x * PixelsPerTwipX(), y * PixelsPerTwipY(), width * PixelsPerTwipX(),
+                           height * PixelsPerTwipY()));
+  painter_.setPen(old);
+  return true;
+}
+
 int QtPrinter::PageHeight() { return static_cast<int>(std::lround(Ready().height() / PixelsPerTwipY())); }
 
 bool QtPrinter::NewPage() {
@@ -191,7 +236,7 @@ bool QtPrinter::NewPage() {
 bool QtPrinter::EndDocument() {
   x_ = 0;
   y_ = 0;
-  if (!painter_.isActive()) return true;
+  if (!painter_.isActive() || previewing_) return true;
   page_ = 1;
   bool ok = painter_.end();
   if (toFile_) {
@@ -214,7 +259,7 @@ bool QtPrinter::CancelDocument() {
   x_ = 0;
   y_ = 0;
   page_ = 1;
-  if (!painter_.isActive()) return true;
+  if (!painter_.isActive() || previewing_) return true;
   bool ok = printer_->abort();
   if (painter_.isActive()) painter_.end();
   if (toFile_) QFile::remove(partPath_);

@@ -39,6 +39,10 @@ class QtPrinter : public Printer {
   void OnDelivered(std::function<void(const QString&)> delivered) { delivered_ = std::move(delivered); }
   // Where the last ended document went.
   QString LastDelivery() const { return lastDelivery_; }
+  // The documents that follow go to this PDF file (written beside it and
+  // renamed when whole) instead of one named after their job; empty: back
+  // to the job names.
+  void SetOutputFile(const QString& path);
   // The PDF file a document of the current job name would become.
   QString PdfPath() const;
   // Printer Setup: Qt's print dialog over this printer, to choose a printer
@@ -47,9 +51,19 @@ class QtPrinter : public Printer {
   // False when the dialog was cancelled (nothing changes then).
   bool Setup(QWidget* parent);
 
+  // The device the pages are laid out on: its paper, margins and
+  // resolution. A print preview shows its pages on it.
+  QPrinter* Device() { return &Ready(); }
+  // Runs draw with the output going onto Device() as it stands, as a
+  // print preview asks for its pages: no document is started or ended, no
+  // file written, nothing delivered. False when painting could not start
+  // or draw failed.
+  bool PaintPreview(const std::function<bool()>& draw);
+
   std::vector<std::string> FontNames() override;
   bool SetFont(const std::string& name, double points, bool bold, bool italic) override;
   int TextWidth(const std::string& utf8) override;
+  int LineHeight() override;
 
   int CurrentX() override { return x_; }
   int CurrentY() override { return y_; }
@@ -58,6 +72,7 @@ class QtPrinter : public Printer {
 
   bool Print(const std::string& utf8) override;
   bool EndLine() override;
+  bool DrawFrame(int x, int y, int width, int height) override;
 
   int PageHeight() override;
   int PageNumber() override { return page_; }
@@ -78,7 +93,7 @@ class QtPrinter : public Printer {
   void MakePrinter();
   double PixelsPerTwipX();
   double PixelsPerTwipY();
-  int LineHeight();
+  QString PartPath() const;
 
   std::function<QString()> dataDir_;
   Destination destination_ = Destination::kDefaultPrinter;
@@ -90,6 +105,8 @@ class QtPrinter : public Printer {
   QString PdfDir() const;
 
   QString partPath_;  // the PDF being written
+  QString outputFile_;  // chosen for the documents that follow; empty: by job name
+  bool previewing_ = false;
   QString pdfDir_;    // chosen in Setup; empty: the data directory
   QString printerName_;  // chosen in Setup; empty: the default printer
   QPageLayout pageLayout_;

@@ -66,6 +66,7 @@ void AttachFileCommands(OpenFrm& main, Session& session) {
   attach("ChangePath", [&main, &session] { ChangeDataPathCommand(main, session); });
   auto lastTarget = std::make_shared<std::string>();
   attach("Backup", [&main, &session, lastTarget] { BackupDataCommand(main, session, *lastTarget); });
+  attach("Restore", [&main, &session, lastTarget] { RestoreDataCommand(main, session, *lastTarget); });
 }
 
 }  // namespace kevo::ui

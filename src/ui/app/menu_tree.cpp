@@ -8,11 +8,12 @@ namespace {
 
 using K = MenuItemLayout::Kind;
 
-constexpr std::array<MenuItemLayout, 22> kMenuTree = {{
+constexpr std::array<MenuItemLayout, 23> kMenuTree = {{
     {K::kMenu, "File", "&File", "", 1025},
     {K::kItem, "ChangePath", "Change &Data Path", "", 1005},
     {K::kItem, "Save", "&Save Data", "Ctrl+S", 1048},
     {K::kItem, "Backup", "&Backup Data", "Ctrl+B", 1004},
+    {K::kItem, "Restore", "&Restore Data", "", 3008},
     {K::kItem, "SepBar0", "-", "", 0},
     {K::kItem, "NewClient", "Add New &Client", "", 2223},
     {K::kItem, "NewYear", "Start a New &Year", "", 1055},

@@ -35,8 +35,8 @@ namespace {
 
 // Commands whose work comes with the windows and file commands built on
 // top of the main window; they stay disabled until one is attached.
-constexpr const char* kAttachedCommands[] = {"ChangePath", "Backup",    "NewClient", "NewYear", "Previous",
-                                             "Employees",  "Paychecks", "Reports",   "Configure"};
+constexpr const char* kAttachedCommands[] = {"ChangePath", "Backup",    "Restore", "NewClient", "NewYear",
+                                             "Previous",   "Employees", "Paychecks", "Reports", "Configure"};
 
 // A child window that closes itself (its own Exit button) takes its frame
 // with it; a frame left behind would stand empty in the main window.

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+namespace kevo {
+class RecordingPrinter;
+}
+
 namespace kevo::ui {
 
 // Every message box and one-line prompt of the program goes through this
@@ -21,6 +25,17 @@ class DialogService {
   // The same prompt for a path: trimmed, but in the case it was typed (the
   // file system tells upper from lower case).
   virtual QString InputPath(const QString& prompt, const QString& defaultText, int maxLen) = 0;
+
+  // The print preview of a run's recorded pages (a PageRecorder's); true
+  // when the user chose Print, false for Cancel.
+  virtual bool ShowPrintPreview(const RecordingPrinter& pages) = 0;
+  // A file to write, chosen in a file dialog that proposes `suggested` (a
+  // path) and lists the files of `filter` ("CSV files (*.csv)"); empty on
+  // Cancel.
+  virtual QString ChooseSaveFile(const QString& caption, const QString& suggested, const QString& filter) = 0;
+  // A directory chosen in a file dialog that starts at `start`; empty on
+  // Cancel.
+  virtual QString ChooseDirectory(const QString& caption, const QString& start) = 0;
 
   // Preparations for the next ShowMessage only; the one after it is plain
   // again. Another caption for the Yes button ("&Ok" for a warning that is

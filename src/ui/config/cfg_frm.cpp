@@ -12,10 +12,13 @@
 #include "data/payroll_data.h"
 #include "payroll/fica_rows.h"
 #include "platform/help.h"
+#include "platform/clock.h"
 #include "platform/printer.h"
+#include "reports/test_check.h"
 #include "ui/common/dialog_service.h"
 #include "ui/common/help_context.h"
 #include "ui/common/pointer.h"
+#include "ui/common/print_settings.h"
 #include "ui/common/session.h"
 #include "ui/common/text_box.h"
 #include "ui/common/twips.h"
@@ -43,6 +46,9 @@ void Fill(QComboBox* list, const std::array<std::string_view, N>& entries) {
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
+// What an alignment box takes: whole hundredths with a sign.
+constexpr CharFilter kAlignmentDigits = {"0123456789-", false, false};
+
 }  // namespace
 
 CfgFrm::CfgFrm(Session& session, MainTitle setMainTitle, QWidget* parent)
@@ -59,6 +65,7 @@ QWidget* CfgFrm::OwnerOf(cfg::Frame frame) {
   switch (frame) {
     case cfg::Frame::kFr1: return fr1_;
     case cfg::Frame::kFr2: return fr2_;
+    case cfg::Frame::kFr3: return fr3_;
     case cfg::Frame::kNone: break;
   }
   return this;
@@ -113,10 +120,10 @@ void CfgFrm::Build() {
           [this](const QString& name) { setMainTitle_(name.toStdString()); });
   period_ = AddList(new QComboBox(this), cfg::kPeriodList);
 
-  for (const cfg::FrameLayout& f : {cfg::kFr1, cfg::kFr2}) {
+  for (const cfg::FrameLayout& f : {cfg::kFr1, cfg::kFr2, cfg::kFr3}) {
     auto* frame = new QGroupBox(QLatin1String(f.caption), this);
     Put(frame, QLatin1String(f.name), Rect(f.place), -1, f.helpContext);
-    (f.name == cfg::kFr1.name ? fr1_ : fr2_) = frame;
+    (f.name == cfg::kFr1.name ? fr1_ : f.name == cfg::kFr2.name ? fr2_ : fr3_) = frame;
   }
   AddLists(deductionType_, cfg::kDeductionTypes);
   AddTextBoxes(deductionLimit_, cfg::kDeductionLimits);
@@ -153,6 +160,21 @@ void CfgFrm::Build() {
   frame_->OnClick(buttons[0], [this] { CmdSaveClick(); });
   frame_->OnClick(buttons[1], [this] { frame_->CloseWindow(); });
   frame_->OnClick(buttons[2], [this] { CmdHelpClick(); });
+
+  // Whole hundredths, a sign allowed; each is shown as stored on leaving.
+  for (TextBox** box : {&alignLeft_, &alignTop_}) {
+    const cfg::ControlLayout& c = cfg::kAlignmentControls[box == &alignLeft_ ? 0 : 1];
+    *box = new TextBox(fr3_);
+    (*box)->setMaxLength(c.maxLength);
+    (*box)->SetFilter(kAlignmentDigits);
+    (*box)->SetSelectOnEntry(cfg::kSelectAllLength);
+    (*box)->installEventFilter(this);
+    Put(*box, QLatin1String(c.name), Rect(c.place), c.tabIndex, c.helpContext);
+  }
+  const cfg::ControlLayout& test = cfg::kAlignmentControls[2];
+  auto* testPrint = new QPushButton(tr(test.caption), fr3_);
+  Put(testPrint, QLatin1String(test.name), Rect(test.place), test.tabIndex, test.helpContext);
+  frame_->OnClick(testPrint, [this] { CmdTestPrintClick(); });
 }
 
 void CfgFrm::Load() {
@@ -165,6 +187,29 @@ void CfgFrm::Load() {
   // Until it is first dropped down, the font list holds the configured font.
   const ConfigFields shown = ShowConfig();
   if (!shown.printerFont.empty()) font_->addItem(Utf8(shown.printerFont));
+  const PrintAlignment alignment = StoredAlignment(session_.data.files);
+  alignLeft_->setText(Utf8(AlignmentText(alignment.Left)));
+  alignTop_->setText(Utf8(AlignmentText(alignment.Top)));
+}
+
+PrintAlignment CfgFrm::Alignment() const {
+  return {AlignmentValue(alignLeft_->text().toStdString()), AlignmentValue(alignTop_->text().toStdString())};
+}
+
+// One sample check on the form and in the font the window shows, moved by
+// the alignment typed, with a frame round each part: held against a form,
+// it shows whether the fields fall into their places.
+void CfgFrm::CmdTestPrintClick() {
+  if (session_.printer == nullptr) return;
+  ConfigRecord shown = session_.data.Config;
+  kevo::StoreConfig(Fields(), PrinterFonts(), shown);
+  const CivilDate today = session_.clock != nullptr ? session_.clock->Today() : Clock::System().Today();
+  bool printed = false;
+  {
+    Hourglass hourglass;
+    printed = PrintTestCheck(*session_.printer, session_.printerOffsets, shown, Alignment(), DayFromDate(today));
+  }
+  if (!printed) session_.dialogs->ShowMessage(tr("The test check could not be printed."), false, true);
 }
 
 ConfigFields CfgFrm::ShowConfig() {
@@ -212,12 +257,17 @@ std::vector<std::string> CfgFrm::PrinterFonts() const {
 bool CfgFrm::StoreConfig() {
   kevo::StoreConfig(Fields(), PrinterFonts(), session_.data.Config);
   Status saved;
+  QString alignmentError;
+  bool aligned = true;
   {
     Hourglass hourglass;
     saved = SaveConfig(session_.data);
+    if (Alignment() != StoredAlignment(session_.data.files))
+      aligned = StoreAlignment(session_.data.files, Alignment(), &alignmentError);
   }
   if (!saved.ok()) session_.dialogs->ShowMessage(Utf8(saved.message()), false, true);
-  return saved.ok();
+  if (!aligned) session_.dialogs->ShowMessage(alignmentError, false, true);
+  return saved.ok() && aligned;
 }
 
 // Only fixed-pitch fonts can be chosen; the list is made once, on the
@@ -268,7 +318,9 @@ bool CfgFrm::eventFilter(QObject* watched, QEvent* event) {
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (box != nullptr && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-      const QString left = Utf8(LimitTextOnLeaving(box->text().toStdString()));
+      const std::string typed = box->text().toStdString();
+      const bool alignment = box == alignLeft_ || box == alignTop_;
+      const QString left = Utf8(alignment ? AlignmentText(AlignmentValue(typed)) : LimitTextOnLeaving(typed));
       if (left != box->text()) box->setText(left);
     }
   } else if (event->type() == QEvent::MouseButtonRelease && watched == lblOt_) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/config_form.h"
+#include "reports/print_alignment.h"
 #include "ui/config/cfg_layout.h"
 
 class QCheckBox;
@@ -65,6 +66,9 @@ class CfgFrm : public QWidget {
 
   void CmdSaveClick();
   void CmdHelpClick();
+  void CmdTestPrintClick();
+  // What the alignment boxes hold, as they are stored.
+  PrintAlignment Alignment() const;
 
   Session& session_;
   MainTitle setMainTitle_;
@@ -87,6 +91,9 @@ class CfgFrm : public QWidget {
   QLabel* lblOt_ = nullptr;
   QWidget* fr1_ = nullptr;
   QWidget* fr2_ = nullptr;
+  QWidget* fr3_ = nullptr;
+  TextBox* alignLeft_ = nullptr;
+  TextBox* alignTop_ = nullptr;
 };
 
 // What the main window's Configure command opens.

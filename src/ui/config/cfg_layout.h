@@ -37,7 +37,7 @@ constexpr std::array<SurfaceCaption, 12> kSurfaceCaptions = {{
     {240, 2430, "Pay Period"},
 }};
 
-enum class Frame { kNone, kFr1, kFr2 };
+enum class Frame { kNone, kFr1, kFr2, kFr3 };
 
 // A control that takes the focus. Controls inside a frame are placed
 // relative to it.
@@ -103,6 +103,15 @@ struct FrameLayout {
 };
 constexpr FrameLayout kFr1 = {"Fr1", "Deductions From Each Paycheck", {240, 2880, 4095, 3135}, 1014};
 constexpr FrameLayout kFr2 = {"Fr2", "Taxes Calculated on Ledger", {5520, 3960, 3615, 2055}, 1013};
+// The check alignment, kept in the program's own settings file (the
+// configuration record keeps its bytes), below the printer font; the
+// check form's help topic tells of it.
+constexpr FrameLayout kFr3 = {"Fr3", "Check Alignment (1/100 inch)", {5520, 2400, 3615, 870}, 1011};
+constexpr std::array<ControlLayout, 3> kAlignmentControls = {{
+    {"AlignLeftTxt", {600, 360, 615, 285}, 46, 4, 1011, nullptr},
+    {"AlignTopTxt", {1815, 360, 615, 285}, 47, 4, 1011, nullptr},
+    {"CmdTestPrint", {2550, 315, 945, 375}, 48, 0, 1011, "&Test Print"},
+}};
 
 // Labels; those in a frame are relative to it. An empty text is filled when
 // the window loads.
@@ -115,7 +124,7 @@ struct LabelLayout {
 constexpr int kLabelHeight = 255;
 constexpr int kFr1LabelWidth = 3855;
 constexpr int kFr2LabelWidth = 3375;
-constexpr std::array<LabelLayout, 6> kLabels = {{
+constexpr std::array<LabelLayout, 8> kLabels = {{
     {"LblOT", Frame::kNone, {5760, 1710, 3375, 255}, "Overtime Calculated As Excess?"},
     {"LblB", Frame::kFr1, {120, 360, kFr1LabelWidth, kLabelHeight},
      "Deduction                     Limit                     Percent "},
@@ -124,6 +133,8 @@ constexpr std::array<LabelLayout, 6> kLabels = {{
     {"LblE", Frame::kFr1, {120, 1320, kFr1LabelWidth, kLabelHeight}, ""},
     {"LblA", Frame::kFr2, {120, 360, kFr2LabelWidth, kLabelHeight},
      "Deduction           Limit                   Percent  "},
+    {"LblLeft", Frame::kFr3, {120, 390, 480, kLabelHeight}, "Left"},
+    {"LblTop", Frame::kFr3, {1335, 390, 480, kLabelHeight}, "Top"},
 }};
 
 // Boxes that select their whole text when they get the focus.

@@ -1,14 +1,20 @@
 #include "ui/dialogs/qt_dialog_service.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QMainWindow>
 #include <QPushButton>
+#include <memory>
+
+#include "platform/qt/qt_printer.h"
 
 #include "ui/common/pointer.h"
 #include "ui/common/session.h"
 #include "ui/common/twips.h"
 #include "ui/dialogs/dialog_placement.h"
 #include "ui/dialogs/input_frm.h"
+#include "ui/dialogs/print_preview.h"
 
 namespace kevo::ui {
 
@@ -66,6 +72,60 @@ QString QtDialogService::InputText(const QString& prompt, const QString& default
 
 QString QtDialogService::InputPath(const QString& prompt, const QString& defaultText, int maxLen) {
   return InputTrimmed(Ask(prompt, defaultText, maxLen));
+}
+
+bool QtDialogService::ShowPrintPreview(const RecordingPrinter& pages) {
+  // The pages stand on the program printer's paper; without one (tests) on
+  // the Letter paper of its PDF output.
+  auto* printer = dynamic_cast<QtPrinter*>(session_.printer);
+  std::unique_ptr<QtPrinter> paper;
+  if (printer == nullptr) {
+    paper = std::make_unique<QtPrinter>([] { return QDir::tempPath(); }, QtPrinter::Destination::kPdfFile);
+    printer = paper.get();
+  }
+  const NormalPointer pointer;
+  PrintPreview dialog(pages, *printer, Owner());
+  const BusyGuard busy(session_);
+  dialog.exec();
+  return dialog.PrintChosen();
+}
+
+namespace {
+
+// Qt's own dialog, the same on every desktop and driven by the keyboard.
+void Prepare(QFileDialog& dialog, const QString& caption) {
+  dialog.setWindowTitle(caption);
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setModal(true);
+}
+
+}  // namespace
+
+QString QtDialogService::ChooseSaveFile(const QString& caption, const QString& suggested, const QString& filter) {
+  QFileDialog dialog(Owner());
+  Prepare(dialog, caption);
+  dialog.setObjectName(QStringLiteral("SaveFileDialog"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilter(filter);
+  dialog.selectFile(suggested);
+  const NormalPointer pointer;
+  const BusyGuard busy(session_);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().front();
+}
+
+QString QtDialogService::ChooseDirectory(const QString& caption, const QString& start) {
+  QFileDialog dialog(Owner());
+  Prepare(dialog, caption);
+  dialog.setObjectName(QStringLiteral("DirectoryDialog"));
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly, true);
+  dialog.setDirectory(start);
+  const NormalPointer pointer;
+  const BusyGuard busy(session_);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().front();
 }
 
 }  // namespace kevo::ui

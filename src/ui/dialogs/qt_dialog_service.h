@@ -27,6 +27,9 @@ class QtDialogService : public DialogService {
   bool ShowMessage(const QString& text, bool yesNo, bool tall = false) override;
   Reply AskYesNoCancel(const QString& text) override;
   QString InputText(const QString& prompt, const QString& defaultText, int maxLen) override;
+  bool ShowPrintPreview(const RecordingPrinter& pages) override;
+  QString ChooseSaveFile(const QString& caption, const QString& suggested, const QString& filter) override;
+  QString ChooseDirectory(const QString& caption, const QString& start) override;
   QString InputPath(const QString& prompt, const QString& defaultText, int maxLen) override;
   void PrepareYesCaption(const QString& caption) override { yesCaption_ = caption; }
   void PrepareSelfAnswer() override { selfAnswer_ = true; }

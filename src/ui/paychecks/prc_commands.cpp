@@ -82,6 +82,9 @@ void PRC::CmdPrintClick() {
     if (!session_.dialogs->ShowMessage(QStringLiteral("Warning!\n\nThis check has a negative net."), true, true))
       return;
   }
+  // From the preview the user prints (saving first) or cancels (nothing
+  // saved).
+  if (!PreviewCheck()) return;
   const bool adding = entry_->Adding();
   std::optional<PaycheckEntry::PrintableCheck> printable;
   const Status stored = [this, &printable] {
@@ -93,7 +96,7 @@ void PRC::CmdPrintClick() {
     ShowPaycheck();
     return;
   }
-  if (printable && !PrintCheckOf(*printable))
+  if (printable && (session_.printer == nullptr || !PrintCheckOf(*printable, *session_.printer)))
     session_.dialogs->ShowMessage(QStringLiteral("The paycheck was saved, but its check could not be printed."),
                                   false, true);
   if (!adding) {

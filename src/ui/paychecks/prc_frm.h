@@ -7,6 +7,7 @@
 
 #include "payroll/check_date_box.h"
 #include "payroll/paycheck_entry.h"
+#include "platform/printer.h"
 
 class QCheckBox;
 class QComboBox;
@@ -73,8 +74,12 @@ class PRC : public QWidget {
   QString DateBoxText() const;
   // A failed step, with what failed when the reason is the files'.
   void ShowStatus(const Status& status, const QString& failed = QString());
-  // Prints the check of Save & Print; false when the printer failed.
-  bool PrintCheckOf(const PaycheckEntry::PrintableCheck& printable);
+  // Prints the check of Save & Print on the printer given (the program's,
+  // or the preview's recorder); false when the printer failed.
+  bool PrintCheckOf(const PaycheckEntry::PrintableCheck& printable, Printer& printer);
+  // The preview of the check Save & Print is about to save and print; false
+  // when the user cancels it (nothing is saved then).
+  bool PreviewCheck();
 
   Session& session_;
   WorkingWindowFrame* frame_ = nullptr;

@@ -1,20 +1,37 @@
+#include "platform/page_recorder.h"
 #include "reports/check_layout.h"
+#include "ui/common/dialog_service.h"
 #include "ui/common/pointer.h"
+#include "ui/common/print_settings.h"
 #include "ui/common/session.h"
 #include "ui/paychecks/prc_frm.h"
 
 // Save & Print's printing step: one check through the check layout the
-// report window prints with, its stub in this window's money format.
+// report window prints with, its stub in this window's money format, moved
+// by the check alignment; before it, the preview of that check.
 
 namespace kevo::ui {
 
-bool PRC::PrintCheckOf(const PaycheckEntry::PrintableCheck& printable) {
+bool PRC::PrintCheckOf(const PaycheckEntry::PrintableCheck& printable, Printer& printer) {
   // A check whose employee is not on file has no payee to print.
-  if (printable.employee == 0 || session_.printer == nullptr) return false;
+  if (printable.employee == 0) return false;
   const CheckToPrint check{session_.data.EmployeeTable(printable.employee), printable.check, printable.yearToDate,
                            session_.CheckMemo, StubMoney::kPaycheckWindow};
   Hourglass busy;
-  return PrintSingleCheck(*session_.printer, session_.printerOffsets, session_.data.Config, check);
+  return PrintSingleCheck(printer, session_.printerOffsets, session_.data.Config, check,
+                          StoredAlignment(session_.data.files));
+}
+
+bool PRC::PreviewCheck() {
+  if (session_.printer == nullptr) return true;
+  std::optional<PaycheckEntry::PrintableCheck> printable;
+  // What cannot be worked out now is told by the save that follows.
+  if (Status s = entry_->PrintableBeforeStoring(printable); !s.ok() || !printable || printable->employee == 0)
+    return true;
+  PageRecorder pages(*session_.printer);
+  // A printer that fails here fails the print too, which says so.
+  if (!PrintCheckOf(*printable, pages)) return true;
+  return session_.dialogs->ShowPrintPreview(pages);
 }
 
 }  // namespace kevo::ui

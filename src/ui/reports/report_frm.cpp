@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -10,16 +12,22 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
+#include "data/backup.h"
 #include "data/cp1252.h"
 #include "money/day_number.h"
 #include "platform/clock.h"
 #include "platform/help.h"
+#include "platform/page_recorder.h"
 #include "platform/qt/qt_printer.h"
+#include "platform/record_file.h"
+#include "reports/csv_export.h"
+#include "reports/repeated_answers.h"
 #include "reports/report_selection.h"
 #include "reports/report_states.h"
 #include "ui/common/dialog_service.h"
 #include "ui/common/help_context.h"
 #include "ui/common/pointer.h"
+#include "ui/common/print_settings.h"
 #include "ui/common/window_look.h"
 #include "ui/common/working_window.h"
 #include "ui/common/session.h"
@@ -40,6 +48,17 @@ constexpr const char* kMemoPrompt = "Enter a memo to appear on ALL check stubs.\
 constexpr int kMemoLength = 30;
 
 QString ShortDateText(DayNumber day) { return QString::fromStdString(FormatShortDate(day)); }
+
+constexpr const char* kNothingToPrint = "There is nothing to print for this choice.";
+constexpr const char* kNothingToExport = "Tick a report to export; the Payroll Checks are printed only.";
+
+// The steps of a run that were skipped, told once at its end.
+void TellFailures(DialogService& dialogs, const std::vector<std::string>& failures) {
+  if (failures.empty()) return;
+  QString text = QStringLiteral("These steps failed:");
+  for (const std::string& f : failures) text += "\n" + QString::fromStdString(f);
+  dialogs.ShowMessage(text, false, true);
+}
 
 }  // namespace
 
@@ -152,6 +171,18 @@ void ReportFrm::Build() {
   frame_->OnClick(cmdCPnl_, [this] { CmdCPnlClick(); });
   frame_->OnClick(cmdMemo_, [this] { CmdMemoClick(); });
   frame_->OnClick(cmdHelp_, [this] { CmdHelpClick(); });
+  std::array<QPushButton**, 3> outputs = {&cmdPreview_, &cmdPdf_, &cmdCsv_};
+  for (std::size_t i = 0; i < rpt::kOutputButtons.size(); ++i) {
+    const rpt::ButtonLayout& item = rpt::kOutputButtons[i];
+    auto* button = new QPushButton(tr(item.caption), this);
+    button->setObjectName(QLatin1String(item.name));
+    button->setGeometry(Rect(item.place));
+    SetHelpContext(button, item.helpContext);
+    *outputs[i] = button;
+  }
+  frame_->OnClick(cmdPreview_, [this] { CmdPreviewClick(); });
+  frame_->OnClick(cmdPdf_, [this] { CmdPdfClick(); });
+  frame_->OnClick(cmdCsv_, [this] { CmdCsvClick(); });
 
   for (const char* name : rpt::kPeriodNames) periodCbo_->addItem(QString::fromLatin1(name));
 
@@ -160,7 +191,7 @@ void ReportFrm::Build() {
   int tab = 0;
   for (QCheckBox* box : check1_) frame_->AddTabStop(tab++, box);
   for (QWidget* w : std::initializer_list<QWidget*>{periodCbo_, endingCbo_, stateCbo_, combo1_, cmdPrint_, cmdCancel_,
-                                                    cmdCPnl_, cmdMemo_, cmdHelp_})
+                                                    cmdCPnl_, cmdMemo_, cmdHelp_, cmdPreview_, cmdPdf_, cmdCsv_})
     frame_->AddTabStop(tab++, w);
 }
 
@@ -285,6 +316,7 @@ ReportRequest ReportFrm::Request() const {
   r.Choices.StateEntries = StateEntries();
   r.Choices.HistoryEmployee = combo1_->currentIndex() + 1;
   r.Memo = session_.CheckMemo;
+  r.Alignment = StoredAlignment(session_.data.files);
   return r;
 }
 
@@ -292,42 +324,165 @@ void ReportFrm::SetPrinting(bool on) {
   frame1_->setEnabled(!on);
   cmdCancel_->setText(on ? tr("&Abort") : tr("&Cancel"));
   cmdCancel_->repaint();
-  for (QWidget* w : std::initializer_list<QWidget*>{cmdPrint_, cmdHelp_, cmdCPnl_, cmdMemo_, periodCbo_, endingCbo_})
+  for (QWidget* w : std::initializer_list<QWidget*>{cmdPrint_, cmdHelp_, cmdCPnl_, cmdMemo_, periodCbo_, endingCbo_,
+                                                    cmdPreview_, cmdPdf_, cmdCsv_})
     w->setEnabled(!on);
   check1_[7]->setEnabled(!on);
   label_[7]->setEnabled(!on);
   if (on) cmdCancel_->setFocus();
 }
 
+void ReportFrm::Run(const std::function<void(ReportRunHost& host)>& run) {
+  // 1: Busy and the hourglass until the window is idle again (12).
+  const BusyGuard busy(session_);
+  const Hourglass hourglass;
+  ReportRunHost host(session_, label1_, [] { ViewFrm::CloseAll(); });
+  host_ = &host;
+  keepTicks_ = false;
+  // 4: during the run only Abort stays enabled.
+  SetPrinting(true);
+  frame_->Run([&] { run(host); });
+  host_ = nullptr;
+  // 12.
+  label1_->clear();
+  SetPrinting(false);
+  if (!keepTicks_) {
+    stateLbl_->hide();
+    for (QCheckBox* box : check1_) box->setChecked(false);
+  }
+  LetEventsRun();
+}
+
 void ReportFrm::CmdPrintClick() {
   if (Printing()) return;
   PrintRunResult result;
-  {
-    // 1: Busy and the hourglass until the window is idle again (12).
-    const BusyGuard busy(session_);
-    const Hourglass hourglass;
-    const ReportRequest request = Request();
-    ReportRunHost host(session_, label1_, [] { ViewFrm::CloseAll(); });
-    host_ = &host;
-    // 4: during the run only Abort stays enabled.
-    SetPrinting(true);
-    const bool ran = frame_->Run([&] {
-      result = RunPrint(session_.data, *session_.printer, session_.printerOffsets, request, cache_, host);
-    });
-    if (!ran) {
-      result.Aborted = true;
-      result.ShowViewer = false;
-    }
-    host_ = nullptr;
-    // 12.
-    label1_->clear();
-    SetPrinting(false);
-    stateLbl_->hide();
-    for (QCheckBox* box : check1_) box->setChecked(false);
-    LetEventsRun();
-  }
+  result.Aborted = true;  // unless the run ends
+  const ReportRequest request = Request();
+  Run([&](ReportRunHost& host) {
+    result = RunPrint(session_.data, *session_.printer, session_.printerOffsets, request, cache_, host);
+  });
   // 13.
-  if (result.ShowViewer) ShowViewer(result);
+  if (result.ShowViewer && !result.Aborted) ShowViewer(result);
+}
+
+// Preview: the run is made once into a page recorder that measures on the
+// printer, writing nothing; from the preview the user prints, and the print
+// gets the answers the preview was given, so it prints the pages shown.
+void ReportFrm::CmdPreviewClick() {
+  if (Printing()) return;
+  ReportRequest request = Request();
+  request.ToScreen = false;
+  Run([&](ReportRunHost& host) {
+    keepTicks_ = true;  // until printed
+    RepeatedAnswers answers(host);
+    PageRecorder pages(*session_.printer);
+    request.Preview = true;
+    const PrintRunResult shown = RunPrint(session_.data, pages, session_.printerOffsets, request, cache_, answers);
+    if (shown.Aborted) return;
+    if (pages.PageCount() == 0) {
+      session_.dialogs->ShowMessage(tr(kNothingToPrint), false, false);
+      return;
+    }
+    label1_->clear();
+    if (!session_.dialogs->ShowPrintPreview(pages)) return;
+    keepTicks_ = false;
+    answers.Repeat();
+    request.Preview = false;
+    static_cast<void>(RunPrint(session_.data, *session_.printer, session_.printerOffsets, request, cache_, answers));
+  });
+}
+
+QString ReportFrm::SuggestedFile(const QString& suffix) const {
+  QString name = QStringLiteral("Payroll Reports");
+  int ticked = 0;
+  for (const ReportEntry& entry : ReportLayouts()) {
+    if (!check1_[static_cast<std::size_t>(entry.number)]->isChecked()) continue;
+    if (++ticked == 1) name = QLatin1String(entry.title);
+  }
+  if (ticked > 1) name = QStringLiteral("Payroll Reports");
+  return QDir(QString::fromStdString(session_.data.files.dir)).absoluteFilePath(name + "." + suffix);
+}
+
+bool ReportFrm::NotADataFile(const QString& path) const {
+  const DataFiles& files = session_.data.files;
+  std::vector<std::string> names = BackupFileNames(files);
+  names.push_back(files.name + ".PRJ");
+  const QFileInfo chosen(path);
+  for (const std::string& name : names) {
+    const QFileInfo dataFile(QString::fromStdString(files.Path(name)));
+    if (chosen.absoluteFilePath() == dataFile.absoluteFilePath() ||
+        (chosen.exists() && dataFile.exists() && chosen.canonicalFilePath() == dataFile.canonicalFilePath())) {
+      session_.dialogs->ShowMessage(
+          tr("%1 is a data file of this client; choose another name.").arg(chosen.fileName()), false, false);
+      return false;
+    }
+  }
+  return true;
+}
+
+// Save as PDF: the run prints, as Start Printing does (the checks are
+// numbered), onto the paper of the program's PDF output, and its pages go
+// into the one file chosen.
+void ReportFrm::CmdPdfClick() {
+  if (Printing()) return;
+  QString path = session_.dialogs->ChooseSaveFile(tr("Save as PDF"), SuggestedFile("pdf"), tr("PDF files (*.pdf)"));
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
+  if (!NotADataFile(path)) return;
+  ReportRequest request = Request();
+  request.ToScreen = false;
+  bool saved = false;
+  Run([&](ReportRunHost& host) {
+    QtPrinter pdf([this] { return QString::fromStdString(session_.data.files.dir); },
+                  QtPrinter::Destination::kPdfFile);
+    pdf.SetOutputFile(path);
+    PrinterOffsetState margins;  // the PDF paper's own
+    PageRecorder pages(pdf);
+    const PrintRunResult printed = RunPrint(session_.data, pages, margins, request, cache_, host);
+    if (printed.Aborted) return;
+    if (pages.PageCount() == 0) {
+      keepTicks_ = true;
+      session_.dialogs->ShowMessage(tr(kNothingToPrint), false, false);
+      return;
+    }
+    if (!PlayBack(pages, pdf) || !pdf.EndDocument()) {
+      pdf.CancelDocument();
+      session_.dialogs->ShowMessage(tr("The PDF file %1 could not be written.").arg(path), false, true);
+      return;
+    }
+    saved = true;
+  });
+  if (saved) session_.dialogs->ShowMessage(tr("The reports were saved as %1.").arg(path), false, true);
+}
+
+// Export CSV: the ticked reports' line items, from the same report code.
+void ReportFrm::CmdCsvClick() {
+  if (Printing()) return;
+  ReportRequest request = Request();
+  bool any = false;
+  for (int k = kPayrollCheckListing; k < kReportCount; ++k) any = any || request.Ticked[static_cast<std::size_t>(k)];
+  if (!any) {
+    session_.dialogs->ShowMessage(tr(kNothingToExport), false, false);
+    return;
+  }
+  QString path = session_.dialogs->ChooseSaveFile(tr("Export CSV"), SuggestedFile("csv"), tr("CSV files (*.csv)"));
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".csv");
+  if (!NotADataFile(path)) return;
+  bool saved = false;
+  Run([&](ReportRunHost& host) {
+    const CsvExport exported = ExportCsv(session_.data, request, host, cache_);
+    if (exported.run.Aborted) return;
+    TellFailures(*session_.dialogs, exported.run.Failures);
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(exported.csv.data()), exported.csv.size());
+    if (Status s = ReplaceFile(path.toStdString(), bytes); !s.ok()) {
+      session_.dialogs->ShowMessage(
+          tr("The CSV file %1 could not be written.\n%2").arg(path, QString::fromStdString(s.message())), false, true);
+      return;
+    }
+    saved = true;
+  });
+  if (saved) session_.dialogs->ShowMessage(tr("The reports were exported to %1.").arg(path), false, true);
 }
 
 void ReportFrm::ShowViewer(PrintRunResult& result) {

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "reports/print_run.h"
@@ -52,6 +53,16 @@ class ReportFrm : public QWidget {
   void CmdCPnlClick();
   void CmdMemoClick();
   void CmdHelpClick();
+  void CmdPreviewClick();
+  void CmdPdfClick();
+  void CmdCsvClick();
+  // Steps 1 and 4 of the print run before run, 12 after it; the boxes stay
+  // ticked when run sets keepTicks_ (nothing was printed).
+  void Run(const std::function<void(ReportRunHost& host)>& run);
+  // Where a PDF or CSV of the ticked reports is proposed to go.
+  QString SuggestedFile(const QString& suffix) const;
+  // A path the user chose is no data file; false after saying so.
+  bool NotADataFile(const QString& path) const;
   void SetPrinting(bool on);
   ReportRequest Request() const;
   void ShowViewer(PrintRunResult& result);
@@ -78,6 +89,10 @@ class ReportFrm : public QWidget {
   QPushButton* cmdCPnl_ = nullptr;
   QPushButton* cmdMemo_ = nullptr;
   QPushButton* cmdHelp_ = nullptr;
+  QPushButton* cmdPreview_ = nullptr;
+  QPushButton* cmdPdf_ = nullptr;
+  QPushButton* cmdCsv_ = nullptr;
+  bool keepTicks_ = false;
 };
 
 // What the main window's Reports command opens.

@@ -8,7 +8,9 @@ namespace kevo::ui::rpt {
 // frame are relative to the frame.
 
 constexpr int kWidth = 6630;
-constexpr int kHeight = 4995;
+// A second row of buttons below the first: preview, PDF and CSV.
+constexpr int kSecondRowHeight = 600;
+constexpr int kHeight = 4995 + kSecondRowHeight;
 constexpr int kLeft = (9600 - kWidth) / 2;
 constexpr int kHelpContext = 1042;
 constexpr int kLabelHeight = 255;
@@ -59,6 +61,14 @@ constexpr std::array<ButtonLayout, 5> kButtons = {{
     {"CmdCPnl", "&Printer Setup", {2760, 4200, 1335, 495}, 2020},
     {"CmdMemo", "&Memo", {4080, 4200, 1215, 495}, 1029},
     {"CmdHelp", "&Help", {5280, 4200, 1215, 495}, 1042},
+}};
+
+// Below Start Printing, Cancel and Printer Setup; after Help in the tab
+// order, so the first row keeps its order.
+constexpr std::array<ButtonLayout, 3> kOutputButtons = {{
+    {"CmdPreview", "Pre&view", {120, 4800, 1335, 495}, 1056},
+    {"CmdPdf", "Save as P&DF...", {1440, 4800, 1335, 495}, 1056},
+    {"CmdCsv", "E&xport CSV...", {2760, 4800, 1335, 495}, 1056},
 }};
 
 constexpr std::array<const char*, 4> kPeriodNames = {"Period", "Month", "Quarter", "Year"};

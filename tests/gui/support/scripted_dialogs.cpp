@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/page_recorder.h"
+
 namespace kevo::ui::testing {
 
 void ScriptedDialogs::QueueYes() { answers_.push_back({Kind::kYes, {}}); }
@@ -10,6 +12,10 @@ void ScriptedDialogs::QueueContinue() { answers_.push_back({Kind::kContinue, {}}
 void ScriptedDialogs::QueueText(const QString& typed) { answers_.push_back({Kind::kText, typed}); }
 void ScriptedDialogs::QueueCancel() { answers_.push_back({Kind::kCancel, {}}); }
 void ScriptedDialogs::QueueTimeout() { answers_.push_back({Kind::kTimeout, {}}); }
+
+void ScriptedDialogs::QueuePreviewPrint() { answers_.push_back({Kind::kPrint, {}}); }
+void ScriptedDialogs::QueuePreviewCancel() { answers_.push_back({Kind::kClosePreview, {}}); }
+void ScriptedDialogs::QueuePath(const QString& path) { answers_.push_back({Kind::kPath, path}); }
 
 bool ScriptedDialogs::Take(Answer& answer, const QString& asked) {
   if (onAsk_) onAsk_();
@@ -45,6 +51,11 @@ bool ScriptedDialogs::ShowMessage(const QString& text, bool yesNo, bool tall) {
     case Kind::kText:
     case Kind::kCancel:
       ADD_FAILURE() << "a prompt's answer queued for the message: " << text.toStdString();
+      return false;
+    case Kind::kPrint:
+    case Kind::kClosePreview:
+    case Kind::kPath:
+      ADD_FAILURE() << "another dialog's answer queued for the message: " << text.toStdString();
       return false;
   }
   return false;
@@ -88,6 +99,29 @@ QString ScriptedDialogs::Typed(const QString& prompt, const QString& defaultText
       ADD_FAILURE() << "a message's answer queued for the prompt: " << prompt.toStdString();
       return {};
   }
+}
+
+bool ScriptedDialogs::ShowPrintPreview(const RecordingPrinter& pages) {
+  const auto* recorded = dynamic_cast<const PageRecorder*>(&pages);
+  previews_.push_back({recorded != nullptr ? recorded->PageCount() : -1, pages.texts});
+  Answer answer;
+  if (!Take(answer, QStringLiteral("the print preview"))) return false;
+  EXPECT_TRUE(answer.kind == Kind::kPrint || answer.kind == Kind::kClosePreview)
+      << "a preview's answer queued for something else";
+  return answer.kind == Kind::kPrint;
+}
+
+QString ScriptedDialogs::ChooseSaveFile(const QString& caption, const QString&, const QString&) {
+  return ChooseDirectory(caption, {});
+}
+
+QString ScriptedDialogs::ChooseDirectory(const QString& caption, const QString&) {
+  fileDialogs_.push_back(caption);
+  Answer answer;
+  if (!Take(answer, caption)) return {};
+  EXPECT_TRUE(answer.kind == Kind::kPath || answer.kind == Kind::kCancel)
+      << "a path or Cancel queued for the dialog " << caption.toStdString();
+  return answer.kind == Kind::kPath ? answer.text : QString();
 }
 
 }  // namespace kevo::ui::testing

@@ -1,0 +1,247 @@
+#include "data/restore.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+
+#include "data/backup.h"
+#include "data/journal.h"
+#include "platform/record_file.h"
+
+namespace kevo {
+
+namespace {
+
+// The year files a load does not read: whole records, within capacity.
+struct YearFile {
+  std::string (DataFiles::*path)() const;
+  std::size_t recordSize;
+  int capacity;
+};
+constexpr YearFile kYearFiles[] = {
+    {&DataFiles::PreviousEmployees, EmployeeRecord::kSize, kMaxEmployees},
+    {&DataFiles::PreviousPaychecks, PaycheckRecord::kSize, kMaxPaychecks},
+    {&DataFiles::LaterEmployees, EmployeeRecord::kSize, kMaxEmployees},
+    {&DataFiles::LaterPaychecks, PaycheckRecord::kSize, kMaxPaychecks},
+};
+
+std::time_t ModifiedAt(const std::string& path) {
+  std::error_code ec;
+  const auto when = std::filesystem::last_write_time(path, ec);
+  if (ec) return 0;
+  return std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(when));
+}
+
+Status YearFileOk(const std::string& path, std::int64_t length, const YearFile& y) {
+  const auto size = static_cast<std::int64_t>(y.recordSize);
+  if (length % size != 0) {
+    return {StatusCode::kUnreadable, path + " is damaged: it ends in part of a record (" + std::to_string(length) +
+                                         " bytes, records of " + std::to_string(size) + ")."};
+  }
+  if (length / size > y.capacity) {
+    return {StatusCode::kOverCapacity, path + " holds " + std::to_string(length / size) + " records, more than the " +
+                                           std::to_string(y.capacity) + " the program keeps."};
+  }
+  return Status::Ok();
+}
+
+std::string Refused(const std::string& why) { return "The backup was not restored; nothing was changed.\n" + why; }
+
+// A failed copy or rename, in the words of a backup's failures; the data
+// directory is the place written to.
+Status CopyFailure(const BackupResult& failed) {
+  if (failed.problem == BackupProblem::kDataProblem) return {StatusCode::kUnreadable, failed.detail};
+  return {StatusCode::kWriteFailed, failed.message + (failed.detail.empty() ? "" : "\n" + failed.detail)};
+}
+
+Status SystemFailure(const std::string& what, const std::string& path) {
+  const int error = errno;
+  const std::string target = BackupTargetDirectory(std::filesystem::path(path).parent_path().string());
+  return {StatusCode::kWriteFailed,
+          BackupMessage(BackupProblemOf(error), target) + "\n" + what + " " + path + ": " + std::strerror(error)};
+}
+
+}  // namespace
+
+Status ReadBackup(const DataFiles& backup, FileIo& io, BackupContents& contents) {
+  contents = {};
+  std::error_code ec;
+  if (!std::filesystem::is_directory(backup.dir, ec))
+    return {StatusCode::kRefused, BackupTargetDirectory(backup.dir) + " is not a valid path."};
+  bool current = false;
+  for (const std::string& name : BackupFileNames(backup)) {
+    const std::string path = backup.Path(name);
+    FileInfo info;
+    if (Status s = InspectDataFile(path, io, info); !s.ok()) return s;
+    if (info.kind == FileKind::kMissing) continue;
+    contents.files.push_back({name, info.length, ModifiedAt(path)});
+    current = current || path == backup.Employees() || path == backup.Paychecks() || path == backup.Config();
+  }
+  if (!current) {
+    return {StatusCode::kRefused, backup.dir + " holds no " + backup.name + " data files (" + backup.name +
+                                      ".EMP, " + backup.name + ".PRC, " + backup.name + ".CFG)."};
+  }
+  for (const YearFile& y : kYearFiles) {
+    const std::string path = (backup.*(y.path))();
+    for (const BackupContents::File& f : contents.files) {
+      if (backup.Path(f.name) != path) continue;
+      if (Status s = YearFileOk(path, f.bytes, y); !s.ok()) return s;
+      const bool previous = y.path == &DataFiles::PreviousEmployees || y.path == &DataFiles::PreviousPaychecks;
+      (previous ? contents.previousYear : contents.laterYear) = true;
+    }
+  }
+  // The current year as a load reads it, without changing anything there.
+  PayrollData loaded;
+  loaded.files = backup;
+  loaded.io = &io;
+  LoadOptions readOnly;
+  readOnly.readOnly = true;
+  if (Status s = LoadData(loaded, readOnly); !s.ok()) return s;
+  const Status closed = loaded.PaycheckFile.Close();
+  static_cast<void>(closed);  // only read
+  if (!loaded.LoadWarnings.empty()) {
+    std::string damage;
+    for (const std::string& w : loaded.LoadWarnings) damage += (damage.empty() ? "" : "\n") + w;
+    return {StatusCode::kUnreadable, "The backup is damaged:\n" + damage};
+  }
+  contents.employerName = loaded.Config.EmployerName1.Utf8();
+  contents.employees = loaded.EmployeeCount();
+  contents.paychecks = loaded.PaycheckCount();
+  if (contents.paychecks > 0) {
+    contents.firstCheck = loaded.PaycheckIndex(1).CheckDate;
+    contents.lastCheck = loaded.PaycheckIndex(contents.paychecks).CheckDate;
+  }
+  return Status::Ok();
+}
+
+std::string RestoreQuestion(const std::string& backupDir, const BackupContents& contents, const std::string& keepName) {
+  const auto counted = [](int n, const char* what) { return std::to_string(n) + " " + what + (n == 1 ? "" : "s"); };
+  std::string text = "The backup in " + backupDir + " holds " +
+                     (contents.employerName.empty() ? std::string("a client without a name") : contents.employerName) +
+                     ": " + counted(contents.employees, "employee") + ", " + counted(contents.paychecks, "paycheck");
+  if (contents.paychecks > 0)
+    text += " from " + FormatShortDate(contents.firstCheck) + " to " + FormatShortDate(contents.lastCheck);
+  if (contents.previousYear) text += ", and the previous year";
+  if (contents.laterYear) text += ", and a later year";
+  text += ".\n\n";
+  // Each file with the day and time it was written, one to a line.
+  for (const BackupContents::File& f : contents.files) {
+    std::tm local{};
+    char time[8] = "";
+    std::string day;
+    if (f.modified != 0 && localtime_r(&f.modified, &local) != nullptr) {
+      day = FormatShortDate(DayFromDate({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday}));
+      std::strftime(time, sizeof time, "%H:%M", &local);
+    }
+    text += f.name + "  " + day + " " + time + "\n";
+  }
+  return text + "\nRestore it? The files it replaces are kept in " + keepName + " in the data directory.";
+}
+
+std::string RestoreKeepName(std::time_t when) {
+  std::tm local{};
+  char name[32] = "restore";
+  if (localtime_r(&when, &local) != nullptr) std::strftime(name, sizeof name, "restore-%Y%m%d-%H%M%S", &local);
+  return name;
+}
+
+RestoreResult RestoreData(PayrollData& data, const std::string& backupDir, const std::string& keepName,
+                          const LoadOptions& options) {
+  RestoreResult result;
+  FileIo& io = *data.io;
+  const DataFiles& files = data.files;
+  DataFiles backup = files;
+  backup.dir = backupDir;
+  std::error_code ec;
+  // A failure before the first file is replaced leaves the directory as it
+  // was: no copies, no keeping directory.
+  const auto refuse = [&](const Status& why) {
+    if (!result.keptIn.empty()) std::filesystem::remove_all(result.keptIn, ec);
+    result.keptIn.clear();
+    result.status = {why.code(), Refused(why.message())};
+    return result;
+  };
+
+  if (std::filesystem::equivalent(backupDir, files.dir.empty() ? "." : files.dir, ec))
+    return refuse({StatusCode::kRefused, backupDir + " is this client's data directory itself."});
+  BackupContents contents;
+  if (Status s = ReadBackup(backup, io, contents); !s.ok()) return refuse(s);
+  // The journal is part of the data: a change is finished before its files
+  // are kept or replaced.
+  if (data.PaycheckFile.IsOpen()) {
+    if (Status s = FinishFailedRollBack(data.PaycheckFile, files.Journal(), io); !s.ok()) return refuse(s);
+  }
+  std::vector<std::string> present;  // data files that stand now
+  for (const std::string& name : BackupFileNames(files)) {
+    FileInfo info;
+    if (Status s = InspectDataFile(files.Path(name), io, info); !s.ok()) return refuse(s);
+    if (info.kind == FileKind::kRegular) present.push_back(name);
+  }
+
+  // 1. What stands now, copied whole into the keeping directory.
+  if (!present.empty()) {
+    const std::string keep = files.Path(keepName);
+    if (::mkdir(keep.c_str(), 0755) != 0) return refuse(SystemFailure("Cannot make", keep));
+    result.keptIn = keep;
+    DataFiles kept = files;
+    kept.dir = keep;
+    for (const std::string& name : present) {
+      bool missing = false;
+      const BackupResult copied = CopyFileBeside(files.Path(name), kept.Path(name), BackupTargetDirectory(keep), io,
+                                                 missing);
+      if (!copied.ok()) return refuse(CopyFailure(copied));
+    }
+    if (Status s = FlushDirectoryOf(kept.Path(present.front()), io); !s.ok()) return refuse(s);
+    if (Status s = FlushDirectoryOf(keep, io); !s.ok()) return refuse(s);
+  }
+
+  // 2. The backup's files beside their final names, each whole and flushed.
+  std::vector<std::string> copied;
+  for (const BackupContents::File& f : contents.files) {
+    bool missing = false;
+    const BackupResult made = CopyFileBeside(backup.Path(f.name), files.Path(f.name) + ".new",
+                                             BackupTargetDirectory(files.dir), io, missing);
+    if (!made.ok() || missing) {
+      for (const std::string& name : copied) io.Unlink((files.Path(name) + ".new").c_str());
+      return refuse(missing ? Status{StatusCode::kUnreadable, backup.Path(f.name) + " is gone."} : CopyFailure(made));
+    }
+    copied.push_back(f.name);
+  }
+
+  // 3. Into place, then the files the backup does not have go.
+  for (std::size_t i = 0; i < copied.size(); ++i) {
+    const std::string final = files.Path(copied[i]);
+    if (io.Rename((final + ".new").c_str(), final.c_str()) != 0) {
+      const Status failed = SystemFailure("Cannot rename", final + ".new");
+      for (std::size_t j = i; j < copied.size(); ++j) io.Unlink((files.Path(copied[j]) + ".new").c_str());
+      if (i == 0) return refuse(failed);
+      result.status = failed;
+      return result;
+    }
+    result.began = true;
+  }
+  for (const std::string& name : present) {
+    bool inBackup = false;
+    for (const std::string& c : copied) inBackup = inBackup || c == name;
+    if (!inBackup && io.Unlink(files.Path(name).c_str()) != 0 && errno != ENOENT) {
+      result.status = SystemFailure("Cannot remove", files.Path(name));
+      return result;
+    }
+  }
+  if (Status s = FlushDirectoryOf(files.Employees(), io); !s.ok()) {
+    result.status = s;
+    return result;
+  }
+
+  // 4. The restored client; employee changes that were not saved are gone
+  // with the files they were meant for.
+  result.status = LoadData(data, options);
+  if (result.status.ok()) data.EmployeesChanged = false;
+  return result;
+}
+
+}  // namespace kevo

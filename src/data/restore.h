@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "data/data_files.h"
+#include "data/payroll_data.h"
+#include "money/day_number.h"
+#include "platform/file_io.h"
+#include "platform/status.h"
+
+namespace kevo {
+
+// What a backup directory holds, shown to the user before it is restored.
+struct BackupContents {
+  struct File {
+    std::string name;
+    std::int64_t bytes = 0;
+    std::time_t modified = 0;
+  };
+  std::vector<File> files;  // the data files of the backup list it has, in the list's order
+  std::string employerName;  // UTF-8
+  int employees = 0;         // of the current year
+  int paychecks = 0;
+  DayNumber firstCheck = 0, lastCheck = 0;  // with paychecks
+  bool previousYear = false;                // PR files
+  bool laterYear = false;                   // N files
+};
+
+// Looks at the backup in backup.dir (its files named as backup.name says)
+// as a load reads a client, changing nothing there. Refused, with a message
+// naming the file, when a file of the backup list is not a regular file or
+// cannot be read, holds more than the program keeps, or is damaged (a file
+// ending in part of a record, a configuration cut short, a change that a
+// crash cut off); and when the directory holds none of the current year's
+// files, so it is no backup.
+Status ReadBackup(const DataFiles& backup, FileIo& io, BackupContents& contents);
+
+// The question Restore Data asks: what the backup holds (the employer, its
+// employees and paychecks, the files with the day and time they were
+// written) and the directory of the data directory that keeps the files it
+// replaces.
+std::string RestoreQuestion(const std::string& backupDir, const BackupContents& contents, const std::string& keepName);
+
+// "restore-YYYYMMDD-HHMMSS" of a local time: the directory in the data
+// directory that keeps the files a restore replaces.
+std::string RestoreKeepName(std::time_t when);
+
+struct RestoreResult {
+  Status status;
+  // Where the replaced files were kept (a directory in the data directory);
+  // empty when there was nothing to keep.
+  std::string keptIn;
+  // False: no data file was replaced. True with a failure: some files were
+  // replaced (the kept directory and the backup both hold a whole set).
+  bool began = false;
+};
+
+// Restore Data for the client in `data` from the backup in backupDir.
+// Before anything changes the backup is read as ReadBackup reads it and is
+// refused when it does not load; a change of the paycheck file that a crash
+// cut off is finished (the journal is part of the data). Then the data
+// files the backup replaces, and those of the list it lacks, are copied
+// whole into the directory keepName of the data directory; each backup file
+// is copied beside its final name and flushed; only when all are whole do
+// they take the data files' places (renamed over them, the directory
+// flushed), and the files of the list the backup lacks are removed. Last the
+// data is loaded again. The paycheck file stays locked throughout.
+RestoreResult RestoreData(PayrollData& data, const std::string& backupDir, const std::string& keepName,
+                          const LoadOptions& options = {});
+
+}  // namespace kevo

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "reports/report_run.h"
+
+namespace kevo {
+
+struct CsvExport {
+  std::string csv;  // UTF-8, RFC 4180
+  ReportRunResult run;
+};
+
+// Export CSV: the ticked reports 1..6 of the request are run as Print to
+// Screen runs them, through the same report code, their placed text going
+// nowhere, and the line items they give become CSV (CsvItems): every figure
+// the printed report shows, one table after another in the run's order.
+// The checks are a printed form and give no items.
+CsvExport ExportCsv(const PayrollData& data, const ReportRequest& request, ReportHost& host,
+                    ReportTotalsCache& cache);
+
+}  // namespace kevo

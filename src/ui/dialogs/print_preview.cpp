@@ -1,0 +1,95 @@
+#include "ui/dialogs/print_preview.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/page_recorder.h"
+#include "platform/qt/qt_printer.h"
+#include "ui/common/twips.h"
+
+namespace kevo::ui {
+
+namespace {
+// Most of a 640 x 480 screen, as the main window takes it.
+constexpr int kWidth = 9000;
+constexpr int kHeight = 6900;
+constexpr double kZoomStep = 1.25;
+}  // namespace
+
+PrintPreview::PrintPreview(const RecordingPrinter& pages, QtPrinter& painter, QWidget* parent)
+    : QDialog(parent), pages_(pages), painter_(painter) {
+  setObjectName(QStringLiteral("PrintPreview"));
+  setWindowTitle(tr("Print Preview"));
+  setModal(true);
+  resize(Px(kWidth), Px(kHeight));
+
+  view_ = new QPrintPreviewWidget(painter_.Device(), this);
+  view_->setObjectName(QStringLiteral("PreviewPages"));
+  view_->setViewMode(QPrintPreviewWidget::SinglePageView);
+  view_->setZoomMode(QPrintPreviewWidget::FitInView);
+  view_->setFocusPolicy(Qt::NoFocus);
+  connect(view_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter*) {
+    painter_.PaintPreview([this] { return PlayBack(pages_, painter_); });
+  });
+  connect(view_, &QPrintPreviewWidget::previewChanged, this, [this] { ShowPageNumber(); });
+
+  pageLbl_ = new QLabel(this);
+  pageLbl_->setObjectName(QStringLiteral("PageLbl"));
+  cmdPrint_ = new QPushButton(tr("&Print"), this);
+  cmdPrint_->setObjectName(QStringLiteral("CmdPrint"));
+  cmdPrint_->setDefault(true);
+  cmdCancel_ = new QPushButton(tr("Cancel"), this);
+  cmdCancel_->setObjectName(QStringLiteral("CmdCancel"));
+  auto* previous = new QPushButton(tr("P&revious"), this);
+  previous->setObjectName(QStringLiteral("CmdPrevious"));
+  auto* next = new QPushButton(tr("&Next"), this);
+  next->setObjectName(QStringLiteral("CmdNext"));
+  auto* zoomIn = new QPushButton(tr("Zoom &In"), this);
+  zoomIn->setObjectName(QStringLiteral("CmdZoomIn"));
+  auto* zoomOut = new QPushButton(tr("Zoom &Out"), this);
+  zoomOut->setObjectName(QStringLiteral("CmdZoomOut"));
+  connect(cmdPrint_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
+  connect(previous, &QPushButton::clicked, this, [this] { Turn(-1); });
+  connect(next, &QPushButton::clicked, this, [this] { Turn(1); });
+  connect(zoomIn, &QPushButton::clicked, this, [this] { view_->zoomIn(kZoomStep); });
+  connect(zoomOut, &QPushButton::clicked, this, [this] { view_->zoomOut(kZoomStep); });
+
+  auto* buttons = new QHBoxLayout;
+  for (QWidget* w : std::initializer_list<QWidget*>{cmdPrint_, cmdCancel_, previous, next, zoomIn, zoomOut})
+    buttons->addWidget(w);
+  auto* layout = new QVBoxLayout(this);
+  pageLbl_->setAlignment(Qt::AlignCenter);
+  layout->addWidget(pageLbl_);
+  layout->addWidget(view_, 1);
+  layout->addLayout(buttons);
+  cmdPrint_->setFocus();
+}
+
+int PrintPreview::PageCount() const { return view_->pageCount(); }
+int PrintPreview::CurrentPage() const { return view_->currentPage(); }
+
+void PrintPreview::ShowPageNumber() {
+  pageLbl_->setText(tr("Page %1 of %2").arg(view_->currentPage()).arg(view_->pageCount()));
+}
+
+void PrintPreview::Turn(int pages) {
+  view_->setCurrentPage(view_->currentPage() + pages);
+  ShowPageNumber();
+}
+
+void PrintPreview::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_PageDown: Turn(1); return;
+    case Qt::Key_PageUp: Turn(-1); return;
+    case Qt::Key_Plus: view_->zoomIn(kZoomStep); return;
+    case Qt::Key_Minus: view_->zoomOut(kZoomStep); return;
+    default: QDialog::keyPressEvent(event);
+  }
+}
+
+}  // namespace kevo::ui

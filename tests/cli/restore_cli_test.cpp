@@ -1,0 +1,80 @@
+// kevo-cli restore BACKUP DIR: a client comes back from its backup, also one
+// the window program can no longer load.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "cli/small_client.h"
+#include "data/payroll_data.h"
+#include "support/cli_run.h"
+#include "support/data_builders.h"
+#include "support/temp_dir.h"
+
+namespace kevo {
+namespace {
+
+using test::Cli;
+using test::CliRun;
+using test::ReadBytes;
+using test::TempDir;
+
+const char* const kNames[] = {"KEVO.EMP", "KEVO.PRC", "KEVO.CFG", "PRKEVO.PRC"};
+
+// The data directory damaged past loading (a paycheck file over capacity
+// would stop the window program): the restore brings the backup back byte
+// for byte and keeps what it replaced.
+TEST(RestoreCli, ADamagedClientComesBackFromItsBackup) {
+  TempDir data;
+  TempDir backup;
+  MakeClient(data);
+  ASSERT_EQ(Cli("backup " + data.path() + " " + backup.path()).status, 0);
+  const std::vector<std::uint8_t> broken(static_cast<std::size_t>(kMaxPaychecks + 1) * PaycheckRecord::kSize, 0);
+  test::WriteBytes(data.File("KEVO.PRC"), broken);
+  test::WriteBytes(data.File("NKEVO.EMP"), {1, 2, 3});
+  ASSERT_EQ(Cli("dump " + data.path()).status, 1) << "no longer loads";
+
+  const CliRun run = Cli("restore " + backup.path() + " " + data.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.rfind("Restored " + data.path() + " from " + backup.path() + ": ACME, 1 employee, 1 paycheck.\n", 0),
+            0u)
+      << run.out;
+  for (const char* name : kNames) EXPECT_EQ(ReadBytes(data.File(name)), ReadBytes(backup.File(name))) << name;
+  EXPECT_FALSE(std::filesystem::exists(data.File("NKEVO.EMP")));
+  std::string kept;
+  for (const auto& entry : std::filesystem::directory_iterator(data.path()))
+    if (entry.path().filename().string().rfind("restore-", 0) == 0) kept = entry.path();
+  ASSERT_FALSE(kept.empty());
+  EXPECT_NE(run.out.find("The files it replaced are kept in " + kept + ".\n"), std::string::npos) << run.out;
+  EXPECT_EQ(ReadBytes(kept + "/KEVO.PRC"), broken);
+  EXPECT_EQ(ReadBytes(kept + "/NKEVO.EMP"), (std::vector<std::uint8_t>{1, 2, 3}));
+  EXPECT_EQ(Cli("dump " + data.path()).status, 0);
+}
+
+TEST(RestoreCli, ABackupThatDoesNotLoadOrAClientInUseChangesNothing) {
+  TempDir data;
+  TempDir backup;
+  MakeClient(data);
+  MakeClient(backup);
+  test::WriteBytes(backup.File("KEVO.EMP"), {1, 2, 3});  // part of a record
+  const auto before = ReadBytes(data.File("KEVO.EMP"));
+  CliRun run = Cli("restore " + backup.path() + " " + data.path());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("The backup was not restored; nothing was changed."), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("KEVO.EMP"), std::string::npos) << run.err;
+  EXPECT_EQ(ReadBytes(data.File("KEVO.EMP")), before);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.path()), {}), 4);
+
+  MakeClient(backup);
+  {
+    PayrollData holder = test::DataIn(data);
+    ASSERT_TRUE(LoadData(holder).ok());
+    run = Cli("restore " + backup.path() + " " + data.path());
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.err, "Data already in use.\n");
+  }
+  EXPECT_EQ(Cli("restore " + backup.path()).status, 2);
+}
+
+}  // namespace
+}  // namespace kevo
