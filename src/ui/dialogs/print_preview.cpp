@@ -1,10 +1,12 @@
 #include "ui/dialogs/print_preview.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "platform/page_recorder.h"
@@ -14,9 +16,11 @@
 namespace kevo::ui {
 
 namespace {
-// Most of a 640 x 480 screen, as the main window takes it.
+// Most of a 640 x 480 screen, as the main window takes it; on a larger
+// screen the page gets most of its height, so the figures can be read.
 constexpr int kWidth = 9000;
 constexpr int kHeight = 6900;
+constexpr double kScreenShare = 0.85;
 constexpr double kZoomStep = 1.25;
 }  // namespace
 
@@ -25,7 +29,12 @@ PrintPreview::PrintPreview(const RecordingPrinter& pages, QtPrinter& painter, QW
   setObjectName(QStringLiteral("PrintPreview"));
   setWindowTitle(tr("Print Preview"));
   setModal(true);
-  resize(Px(kWidth), Px(kHeight));
+  QSize size(Px(kWidth), Px(kHeight));
+  if (const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen()) {
+    const QSize room = screen->availableGeometry().size() * kScreenShare;
+    size = size.expandedTo(QSize(room.height() * 3 / 4, room.height())).boundedTo(room.expandedTo(size));
+  }
+  resize(size);
 
   view_ = new QPrintPreviewWidget(painter_.Device(), this);
   view_->setObjectName(QStringLiteral("PreviewPages"));
