@@ -67,6 +67,9 @@ Status RewriteBeside(RecordFile& file, const std::string& journalPath, std::int6
   // The new file keeps the old one's permissions where the file system
   // has them; where it does not, that is no reason to refuse the change.
   if (written.ok()) static_cast<void>(fresh.SetMode(info.mode));
+  // Blocks given to the file at once are cheaper than one per page as the
+  // writes reach them; a file system without that allocates as it writes.
+  if (written.ok()) static_cast<void>(fresh.Allocate(std::max(oldLength, rangeEnd)));
   if (written.ok()) written = CopyUnchanged(file, fresh, 0, std::min(offset, oldLength));
   if (written.ok()) written = WritePieces(fresh, offset, after);
   if (written.ok()) written = CopyUnchanged(file, fresh, rangeEnd, oldLength - rangeEnd);
