@@ -28,18 +28,23 @@ using Clock = std::chrono::steady_clock;
 constexpr double kLoadBound = 3.0;
 constexpr double kChangeBound = 1.5;
 
-// Reads a whole file with read(2), as the baselines do.
-Bytes ReadPlain(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY);
-  struct stat st {};
-  ::fstat(fd, &st);
-  Bytes bytes(static_cast<std::size_t>(st.st_size));
+// Fills `bytes` with read(2) from the start of an open file.
+void ReadInto(int fd, Bytes& bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
     if (n <= 0) std::abort();
     done += static_cast<std::size_t>(n);
   }
+}
+
+// Reads a whole file with read(2), as the baselines do.
+Bytes ReadPlain(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  struct stat st {};
+  ::fstat(fd, &st);
+  Bytes bytes(static_cast<std::size_t>(st.st_size));
+  ReadInto(fd, bytes);
   ::close(fd);
   return bytes;
 }
@@ -50,12 +55,7 @@ Bytes ReadPlain(const std::string& path) {
 // left in the heap, and the baseline must not change with that.
 void RewritePlain(const std::string& path, Bytes& bytes) {
   const int fd = ::open(path.c_str(), O_RDWR);
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-    if (n <= 0) std::abort();
-    done += static_cast<std::size_t>(n);
-  }
+  ReadInto(fd, bytes);
   if (::pwrite(fd, bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size()) || ::fsync(fd) != 0) {
     std::abort();
   }
