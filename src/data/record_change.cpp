@@ -118,7 +118,7 @@ Status ChangeRecords(RecordFile& file, const std::string& journalPath, std::int6
     return RewriteBeside(file, journalPath, offset, before, after, io);
   }
   if (after.size() == 1) return ChangeInPlace(file, journalPath, offset, before, *after.begin(), io);
-  // The journal's way writes the range in one piece; its ranges are short.
+  // A change through the journal writes its range in one piece.
   std::vector<std::uint8_t> joined;
   joined.reserve(size);
   for (std::span<const std::uint8_t> piece : after) joined.insert(joined.end(), piece.begin(), piece.end());
