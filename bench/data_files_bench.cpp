@@ -28,26 +28,34 @@ using Clock = std::chrono::steady_clock;
 constexpr double kLoadBound = 3.0;
 constexpr double kChangeBound = 1.5;
 
-// Reads a whole file with read(2), as the baselines do.
-Bytes ReadPlain(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY);
-  struct stat st {};
-  ::fstat(fd, &st);
-  Bytes bytes(static_cast<std::size_t>(st.st_size));
+// Fills `bytes` with read(2) from the start of an open file.
+void ReadInto(int fd, Bytes& bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
     if (n <= 0) std::abort();
     done += static_cast<std::size_t>(n);
   }
+}
+
+// Reads a whole file with read(2), as the baselines do.
+Bytes ReadPlain(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  struct stat st {};
+  ::fstat(fd, &st);
+  Bytes bytes(static_cast<std::size_t>(st.st_size));
+  ReadInto(fd, bytes);
   ::close(fd);
   return bytes;
 }
 
-// The baseline of a change: read the whole paycheck file, write it back, flush.
-void RewritePlain(const std::string& path) {
-  Bytes bytes = ReadPlain(path);
-  const int fd = ::open(path.c_str(), O_WRONLY);
+// The baseline of a change: read the whole paycheck file, write it back,
+// flush. It reads into a buffer kept from round to round: a fresh one costs
+// a page fault per page or none, depending on what the change before it
+// left in the heap, and the baseline must not change with that.
+void RewritePlain(const std::string& path, Bytes& bytes) {
+  const int fd = ::open(path.c_str(), O_RDWR);
+  ReadInto(fd, bytes);
   if (::pwrite(fd, bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size()) || ::fsync(fd) != 0) {
     std::abort();
   }
@@ -105,6 +113,7 @@ void RunChange(benchmark::State& state, const std::string& name, int startCount,
   const Bytes start = bench::PaycheckBytes(startCount);
   // The baseline moves the bytes of the full file.
   const Bytes full = bench::PaycheckBytes(kMaxPaychecks);
+  Bytes buffer = full;
   std::vector<double> ops, bases;
   for (auto _ : state) {
     state.PauseTiming();
@@ -115,7 +124,7 @@ void RunChange(benchmark::State& state, const std::string& name, int startCount,
     if (!LoadData(data).ok()) std::abort();
     state.ResumeTiming();
     const auto t0 = Clock::now();
-    RewritePlain(dir.plain);
+    RewritePlain(dir.plain, buffer);
     const auto t1 = Clock::now();
     change(data);
     const auto t2 = Clock::now();

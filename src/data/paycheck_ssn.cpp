@@ -37,7 +37,7 @@ Status ChangePaycheckSsn(PayrollData& data, std::int32_t oldSsn, std::int32_t ne
     if (value == oldSsn) std::memcpy(ssn, &newSsn, sizeof newSsn);
   }
   const std::int64_t offset = static_cast<std::int64_t>(first - 1) * static_cast<std::int64_t>(PaycheckRecord::kSize);
-  if (Status s = ChangeRecords(data.PaycheckFile, data.files.Journal(), offset, before, after, *data.io,
+  if (Status s = ChangeRecords(data.PaycheckFile, data.files.Journal(), offset, before, {after}, *data.io,
                                data.Rewrite);
       !s.ok()) {
     return s;

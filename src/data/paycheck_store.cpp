@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <span>
@@ -91,7 +92,7 @@ Status WritePaycheck(PayrollData& data, int k, const PaycheckRecord& record) {
   RecordBytes before(0);
   if (Status s = ReadRecords(data, k, k, before); !s.ok()) return s;
   const auto after = Encode(record);
-  if (Status s = ChangeRecords(data.PaycheckFile, data.files.Journal(), OffsetOf(k), before, after, *data.io,
+  if (Status s = ChangeRecords(data.PaycheckFile, data.files.Journal(), OffsetOf(k), before, {after}, *data.io,
                                  data.Rewrite);
       !s.ok()) {
     return s;
@@ -104,7 +105,8 @@ Status WritePaycheck(PayrollData& data, int k, const PaycheckRecord& record) {
 // precedes (towards the start), each moved record taking the place next to
 // it, as a walk of one record at a time would leave them. The walk is done
 // in memory over the one range it can reach, and the range is written once,
-// through the journal. Memory changes only once the file has.
+// from the bytes read and the check's own. Memory changes only once the
+// file has.
 Status StorePaycheck(PayrollData& data, std::int32_t ssn, PaycheckRecord& record, bool adding, int& position) {
   if (!data.PaycheckFile.IsOpen()) return {StatusCode::kRefused, "The paycheck file is not open."};
   if (adding && data.PaycheckCount() >= kMaxPaychecks) return {StatusCode::kRefused, "Maximum capacity reached."};
@@ -141,15 +143,14 @@ Status StorePaycheck(PayrollData& data, std::int32_t ssn, PaycheckRecord& record
   const std::span<const std::uint8_t> before(at(first), Bytes(last - first + 1));
   // The records passed move one place towards where the check was; the
   // check takes the place at the other end.
-  RecordBytes after(before.size());
-  if (pos > start) std::memcpy(after.data(), before.data() + kRecordSize, Bytes(pos - start));
-  if (pos < start) std::memcpy(after.data() + kRecordSize, before.data(), Bytes(start - pos));
-  std::copy(encoded.begin(), encoded.end(), after.data() + Bytes(pos - first));
+  const std::span<const std::uint8_t> passedBehind =
+      pos > start ? before.subspan(kRecordSize, Bytes(pos - start)) : before.first(0);
+  const std::span<const std::uint8_t> passedAhead = pos < start ? before.first(Bytes(start - pos)) : before.first(0);
 
   const bool pastEnd = first == last && data.PaycheckFile.Length() <= OffsetOf(pos);
-  Status written = pastEnd ? AppendRecord(data.PaycheckFile, OffsetOf(pos), after)
-                           : ChangeRecords(data.PaycheckFile, data.files.Journal(), OffsetOf(first), before, after,
-                                           *data.io, data.Rewrite);
+  Status written = pastEnd ? AppendRecord(data.PaycheckFile, OffsetOf(pos), encoded)
+                           : ChangeRecords(data.PaycheckFile, data.files.Journal(), OffsetOf(first), before,
+                                           {passedBehind, encoded, passedAhead}, *data.io, data.Rewrite);
   if (!written.ok()) return written;
 
   if (adding) data.PaycheckIndex.Append({});
@@ -169,15 +170,14 @@ Status DeletePaycheck(PayrollData& data, int& position) {
   const int count = data.PaycheckCount();
   RecordBytes before(0);
   if (Status s = ReadRecords(data, position, count, before); !s.ok()) return s;
-  RecordBytes after(before.size());
+  const std::span<const std::uint8_t> old = before;
   const std::size_t moved = Bytes(count - position);
-  std::memcpy(after.data(), before.data() + kRecordSize, moved);
-  std::memcpy(after.data() + moved, before.data() + moved, kRecordSize);
+  std::array<std::uint8_t, kRecordSize> freed;
+  std::memcpy(freed.data(), before.data() + moved, kRecordSize);
   const std::int32_t freeSlot = PaycheckRecord::kFreeSlot;
-  std::memcpy(after.data() + moved + kDateOffset, &freeSlot, sizeof freeSlot);
-  if (Status s =
-          ChangeRecords(data.PaycheckFile, data.files.Journal(), OffsetOf(position), before, after, *data.io,
-                        data.Rewrite);
+  std::memcpy(freed.data() + kDateOffset, &freeSlot, sizeof freeSlot);
+  if (Status s = ChangeRecords(data.PaycheckFile, data.files.Journal(), OffsetOf(position), before,
+                               {old.subspan(kRecordSize, moved), freed}, *data.io, data.Rewrite);
       !s.ok()) {
     return s;
   }

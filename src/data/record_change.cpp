@@ -1,6 +1,7 @@
 #include "data/record_change.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "data/journal.h"
@@ -17,25 +18,47 @@ Status Discard(RecordFile& fresh, const std::string& path, FileIo& io, Status fa
   return failure;
 }
 
+std::size_t SizeOf(BytePieces pieces) {
+  std::size_t size = 0;
+  for (std::span<const std::uint8_t> piece : pieces) size += piece.size();
+  return size;
+}
+
+Status WritePieces(RecordFile& to, std::int64_t offset, BytePieces pieces) {
+  for (std::span<const std::uint8_t> piece : pieces) {
+    if (Status s = to.WriteAt(offset, piece); !s.ok()) return s;
+    offset += static_cast<std::int64_t>(piece.size());
+  }
+  return Status::Ok();
+}
+
+// Copies the bytes a change leaves alone to the same place of the new file,
+// a bounded piece at a time.
+Status CopyUnchanged(const RecordFile& from, RecordFile& to, std::int64_t offset, std::int64_t length) {
+  constexpr std::int64_t kPiece = 256 * 1024;
+  if (length <= 0) return Status::Ok();
+  const auto capacity = static_cast<std::size_t>(std::min(kPiece, length));
+  const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
+  for (std::int64_t done = 0; done < length;) {
+    const std::span<std::uint8_t> piece(buffer.get(), static_cast<std::size_t>(std::min(kPiece, length - done)));
+    if (Status s = from.ReadAt(offset + done, piece); !s.ok()) return s;
+    if (Status s = to.WriteAt(offset + done, piece); !s.ok()) return s;
+    done += static_cast<std::int64_t>(piece.size());
+  }
+  return Status::Ok();
+}
+
 // The whole new file is written beside the old one, locked before anyone
 // can see it, flushed, renamed over the old one, and the directory flushed.
+// The range comes from the caller's pieces; only what lies outside it is
+// read from the old file.
 Status RewriteBeside(RecordFile& file, const std::string& journalPath, std::int64_t offset,
-                     std::span<const std::uint8_t> before, std::span<const std::uint8_t> after, FileIo& io) {
+                     std::span<const std::uint8_t> before, BytePieces after, FileIo& io) {
   const std::int64_t oldLength = file.Length();
   if (oldLength < 0) return {StatusCode::kUnreadable, "Cannot read the length of " + file.Path()};
   FileInfo info;
   if (Status s = file.Inspect(info); !s.ok()) return s;
-  // The old bytes, for the parts the change leaves and for putting back:
-  // taken from `before` when it reaches over the whole file.
-  std::vector<std::uint8_t> read;
-  std::span<const std::uint8_t> old = before;
-  if (offset != 0 || static_cast<std::int64_t>(before.size()) < oldLength) {
-    read.resize(static_cast<std::size_t>(oldLength));
-    if (Status s = file.ReadAt(0, read); !s.ok()) return s;
-    old = read;
-  }
-  old = old.first(static_cast<std::size_t>(oldLength));
-  const auto changeEnd = static_cast<std::size_t>(offset) + after.size();
+  const std::int64_t rangeEnd = offset + static_cast<std::int64_t>(before.size());
 
   const std::string temp = RewritePathOf(file.Path());
   RecordFile fresh;
@@ -44,21 +67,27 @@ Status RewriteBeside(RecordFile& file, const std::string& journalPath, std::int6
   // The new file keeps the old one's permissions where the file system
   // has them; where it does not, that is no reason to refuse the change.
   if (written.ok()) static_cast<void>(fresh.SetMode(info.mode));
-  if (written.ok()) written = fresh.WriteAt(0, old.first(std::min(static_cast<std::size_t>(offset), old.size())));
-  if (written.ok()) written = fresh.WriteAt(offset, after);
-  if (written.ok() && changeEnd < old.size()) written = fresh.WriteAt(static_cast<std::int64_t>(changeEnd), old.subspan(changeEnd));
+  // Blocks given to the file at once are cheaper than one per page as the
+  // writes reach them; a file system without that allocates as it writes.
+  if (written.ok()) static_cast<void>(fresh.Allocate(std::max(oldLength, rangeEnd)));
+  if (written.ok()) written = CopyUnchanged(file, fresh, 0, std::min(offset, oldLength));
+  if (written.ok()) written = WritePieces(fresh, offset, after);
+  if (written.ok()) written = CopyUnchanged(file, fresh, rangeEnd, oldLength - rangeEnd);
   if (written.ok()) written = fresh.Flush();
   if (!written.ok()) return Discard(fresh, temp, io, written);
   const std::string path = file.Path();
   if (Status s = fresh.RenameTo(path); !s.ok()) return Discard(fresh, temp, io, s);
 
   // The new file stands under the name, locked; the old one is gone from
-  // the directory and its handle can go (`old` lies in `before` or `read`).
+  // the directory and its handle can go.
   file = std::move(fresh);
   if (Status s = FlushDirectoryOf(path, io); !s.ok()) {
     // The rename may not last, or it may: either way the file must hold
-    // the old bytes, so they are put back into the new one.
-    RestoreThroughJournal(file, journalPath, oldLength, 0, old, io);
+    // the old bytes. Outside the range the new file holds them already, so
+    // the range's old bytes are put back into it.
+    const auto inFile = static_cast<std::size_t>(
+        std::clamp<std::int64_t>(oldLength - offset, 0, static_cast<std::int64_t>(before.size())));
+    RestoreThroughJournal(file, journalPath, oldLength, std::min(offset, oldLength), before.first(inFile), io);
     return s;
   }
   return Status::Ok();
@@ -78,15 +107,22 @@ Status RemoveStaleRewrite(const RecordFile& file, FileIo& io) {
 }
 
 Status ChangeRecords(RecordFile& file, const std::string& journalPath, std::int64_t offset,
-                     std::span<const std::uint8_t> before, std::span<const std::uint8_t> after, FileIo& io,
-                     RewritePolicy policy) {
+                     std::span<const std::uint8_t> before, BytePieces after, FileIo& io, RewritePolicy policy) {
   const std::int64_t length = file.Length();
-  const auto size = static_cast<std::int64_t>(after.size());
-  if (file.IsOpen() && offset >= 0 && before.size() == after.size() && length > 0 && size > policy.minBytes &&
+  const std::size_t size = SizeOf(after);
+  if (!file.IsOpen() || offset < 0 || before.size() != size) {
+    return {StatusCode::kRefused, "Bad change of " + file.Path()};
+  }
+  if (length > 0 && static_cast<std::int64_t>(size) > policy.minBytes &&
       static_cast<double>(size) > policy.share * static_cast<double>(length)) {
     return RewriteBeside(file, journalPath, offset, before, after, io);
   }
-  return ChangeInPlace(file, journalPath, offset, before, after, io);
+  if (after.size() == 1) return ChangeInPlace(file, journalPath, offset, before, *after.begin(), io);
+  // A change through the journal writes its range in one piece.
+  std::vector<std::uint8_t> joined;
+  joined.reserve(size);
+  for (std::span<const std::uint8_t> piece : after) joined.insert(joined.end(), piece.begin(), piece.end());
+  return ChangeInPlace(file, journalPath, offset, before, joined, io);
 }
 
 }  // namespace kevo

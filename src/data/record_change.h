@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <span>
 #include <string>
@@ -27,14 +28,20 @@ constexpr RewritePolicy kRewriteAlways{0.0, 0};
 constexpr RewritePolicy kRewriteNever{std::numeric_limits<double>::infinity(),
                                       std::numeric_limits<std::int64_t>::max()};
 
+// The new bytes of a range as pieces that follow one another. A move is
+// mostly the old bytes shifted by a record: they are written from where
+// they were read, not copied into a buffer of the file's size first.
+using BytePieces = std::initializer_list<std::span<const std::uint8_t>>;
+
 // Replaces the bytes at `offset` of `file` by `after` (`before` is what the
-// range holds now, as RecordFile reads it) so that a crash at any moment
-// leaves every old byte or every new one, the one way or the other. When it
-// fails, the old bytes stand, at once or (should even putting them back
-// fail) after the next change or load. `file` stays open and locked
-// throughout; written beside, it is afterwards the handle of the new file.
+// range holds now, as RecordFile reads it; the pieces of `after` add up to
+// as many bytes) so that a crash at any moment leaves every old byte or
+// every new one, the one way or the other. When it fails, the old bytes
+// stand, at once or (should even putting them back fail) after the next
+// change or load. `file` stays open and locked throughout; written beside,
+// it is afterwards the handle of the new file.
 Status ChangeRecords(RecordFile& file, const std::string& journalPath, std::int64_t offset,
-                     std::span<const std::uint8_t> before, std::span<const std::uint8_t> after, FileIo& io,
+                     std::span<const std::uint8_t> before, BytePieces after, FileIo& io,
                      RewritePolicy policy = kRewriteBySize);
 
 // The name the new file is written under before it is renamed over `path`.

@@ -38,6 +38,10 @@ class FileIo {
   virtual int Rename(const char* from, const char* to);
   virtual int Unlink(const char* path);
   virtual int Truncate(int fd, off_t length);
+  // Gives an open file its blocks up to `length`, which it is extended to
+  // (fallocate): writes that follow fill them without allocating a block
+  // at a time.
+  virtual int Allocate(int fd, off_t length);
   // Sets an open file's permission bits (fchmod).
   virtual int SetMode(int fd, mode_t mode);
   // Takes (or tests for) an open-file-description lock on the whole file.

@@ -64,6 +64,9 @@ class RecordFile {
   Status Flush();
   // Cuts (or extends with zero bytes) the file to `length` bytes.
   Status Truncate(std::int64_t length);
+  // Extends the file to `length` bytes with its blocks allocated, for a
+  // file about to be written whole.
+  Status Allocate(std::int64_t length);
   Status Close();
 
   // For replacing a locked file by a new one written beside it: the new

@@ -61,6 +61,7 @@ int FileIo::Close(int fd) { return ::close(fd); }
 int FileIo::Rename(const char* from, const char* to) { return std::rename(from, to); }
 int FileIo::Unlink(const char* path) { return ::unlink(path); }
 int FileIo::Truncate(int fd, off_t length) { return ::ftruncate(fd, length); }
+int FileIo::Allocate(int fd, off_t length) { return ::fallocate(fd, 0, 0, length); }
 int FileIo::SetMode(int fd, mode_t mode) { return ::fchmod(fd, mode); }
 
 int FileIo::Lock(int fd, bool exclusive) {

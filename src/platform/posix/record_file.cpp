@@ -209,6 +209,14 @@ Status RecordFile::Truncate(std::int64_t length) {
   return Status::Ok();
 }
 
+Status RecordFile::Allocate(std::int64_t length) {
+  if (fd_ < 0 || length < 0) return {StatusCode::kRefused, "Bad allocation of " + path_};
+  if (io_->Allocate(fd_, static_cast<off_t>(length)) != 0) {
+    return {StatusCode::kWriteFailed, SystemError("Cannot allocate", path_)};
+  }
+  return Status::Ok();
+}
+
 Status RecordFile::TakeLock(Lock lock) {
   if (fd_ < 0 || lock == Lock::kNone) return {StatusCode::kRefused, "Bad lock of " + path_};
   if (io_->Lock(fd_, lock == Lock::kExclusive) != 0) {
