@@ -252,5 +252,31 @@ TEST(KevoWithoutADisplay, SaysSoAndHowToStartIt) {
   EXPECT_FALSE(QFileInfo::exists(QDir(data.path()).filePath("KEVO.PRC")));  // nothing was touched
 }
 
+// The printer is looked up when something is printed, not at start-up: up
+// to the idle main window the program loads no print support plugin (the
+// one that asks CUPS), on a new client (whose configuration takes its
+// default font from the font list) as on one already set up.
+TEST_F(AppStartTest, StartingLooksUpNoPrinter) {
+  ASSERT_TRUE(QFileInfo::exists(KevoExecutable()));
+  QTemporaryDir instance;
+  for (int run = 0; run < 2; ++run) {  // the first run makes the new client's files
+    QProcess kevo;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("KEVO_QUIT_WHEN_IDLE", "1");
+    env.insert("KEVO_INSTANCE_DIR", instance.path());
+    env.insert("LD_DEBUG", "files");  // the dynamic loader names every library it loads
+    kevo.setProcessEnvironment(env);
+    kevo.start(KevoExecutable(), {dir.path()});
+    ASSERT_TRUE(kevo.waitForFinished(30000));
+    const QString loaded = QString::fromLocal8Bit(kevo.readAllStandardError());
+    EXPECT_EQ(kevo.exitCode(), 0) << loaded.toStdString();
+    EXPECT_TRUE(loaded.contains("libQt6Widgets")) << "no list of loaded libraries";
+    EXPECT_FALSE(loaded.contains("plugins/printsupport")) << run;
+    EXPECT_FALSE(loaded.contains("libcups")) << run;
+  }
+  EXPECT_TRUE(QFileInfo::exists(DataPath("KEVO.CFG")));
+}
+
 }  // namespace
 }  // namespace kevo::ui::testing

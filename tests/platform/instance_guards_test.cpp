@@ -101,6 +101,7 @@ TEST(InstanceGuards, FindsTheW2ProgramByNameInAnyCase) {
       {"xw2", "xw2\0"s, false},
       {"bash", "/bin/bash\0W2\0"s, false},  // an argument named W2 is not the program
       {"w2.exe.bak", "w2.exe.bak\0"s, false},
+      {"wine64", "C:\\"s + std::string(5000, 'd') + "\\W2.EXE\0"s, true},  // argv[0] longer than one read
   };
   for (const Case& c : cases) {
     TempDir proc;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/instance.h"
@@ -31,16 +32,23 @@ std::string ProgramName(std::string_view path) {
   return name;
 }
 
-// What a /proc file holds, or as much as could be read: a process that ends
-// while it is looked at fails the read (ESRCH), which is no error here (a
-// stream would throw from inside its buffer).
-std::string ReadSmallFile(const std::string& path) {
+// The first bytes of a file of a process directory, up to its first NUL
+// (all of them when it has none), or as much as could be read: a process
+// that ends while it is looked at fails the read (ESRCH), which is no error
+// here (a stream would throw from inside its buffer). The look goes through
+// every process, so each system call saved counts: reading stops at the
+// NUL, and with oneRead after the first read (which takes all of a comm).
+std::string ReadUpToNul(int dirFd, const std::string& path, bool oneRead = false) {
   std::string text;
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = openat(dirFd, path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return text;
   char buf[4096];
   ssize_t n;
-  while ((n = read(fd, buf, sizeof buf)) > 0) text.append(buf, static_cast<std::size_t>(n));
+  while ((n = read(fd, buf, sizeof buf)) > 0) {
+    const auto* nul = static_cast<const char*>(std::memchr(buf, '\0', static_cast<std::size_t>(n)));
+    text.append(buf, nul != nullptr ? static_cast<std::size_t>(nul - buf) : static_cast<std::size_t>(n));
+    if (nul != nullptr || oneRead) break;
+  }
   close(fd);
   return text;
 }
@@ -68,14 +76,12 @@ bool ProcessRunning(const std::vector<std::string_view>& names, const std::strin
     dirent* entry = readdir(dir);
     if (entry == nullptr) break;
     if (!AllDigits(entry->d_name)) continue;
-    std::string base = procRoot + "/" + entry->d_name;
+    const std::string base = std::string(entry->d_name) + "/";
     // comm is the kernel's name for the process (cut to 15 bytes); argv[0]
     // is what a Windows program run under Wine shows as its path.
-    std::string comm = ReadSmallFile(base + "/comm");
-    while (!comm.empty() && (comm.back() == '\n' || comm.back() == '\0')) comm.pop_back();
-    std::string cmdline = ReadSmallFile(base + "/cmdline");
-    std::string argv0 = cmdline.substr(0, cmdline.find('\0'));
-    found = matches(comm) || matches(argv0);
+    std::string comm = ReadUpToNul(dirfd(dir), base + "comm", true);
+    while (!comm.empty() && comm.back() == '\n') comm.pop_back();
+    found = matches(comm) || matches(ReadUpToNul(dirfd(dir), base + "cmdline"));
   }
   closedir(dir);
   return found;

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QRegion>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/locale.h"
@@ -94,16 +96,31 @@ void OpenScreen::paintEvent(QPaintEvent*) {
   QPainter p(this);
   QRect inner = rect().adjusted(kBorder, kBorder, -kBorder, -kBorder);
   p.setPen(Qt::NoPen);
+  // The shadows darken what lies under them: the band AND a dark grey. On
+  // the bands each is filled with that darkened band colour, the same
+  // pixels a raster operation gives, which over a tall shadow would start
+  // the toolkit's painting threads to work its rows.
+  QRegion pastTheBands;
+  std::vector<QRect> shadows;
+  for (QWidget* control : {static_cast<QWidget*>(logo_), static_cast<QWidget*>(label1_),
+                           static_cast<QWidget*>(label2_)}) {
+    shadows.push_back(control->geometry().translated(kShadowOffset, kShadowOffset));
+    pastTheBands += shadows.back();
+  }
   const auto colours = SplashBandColours();
   for (int i = 0; i < static_cast<int>(colours.size()); ++i) {
     BandRows rows = SplashBandRows(i, inner.height());
-    p.fillRect(QRect(inner.left(), inner.top() + rows.top, inner.width(), rows.bottom - rows.top), colours[i]);
+    const QRect band(inner.left(), inner.top() + rows.top, inner.width(), rows.bottom - rows.top);
+    const QColor colour = colours[i];
+    p.fillRect(band, colour);
+    const QColor darkened(colour.red() & kShadowMask.red(), colour.green() & kShadowMask.green(),
+                          colour.blue() & kShadowMask.blue());
+    for (const QRect& shadow : shadows) p.fillRect(shadow & band, darkened);
+    pastTheBands -= band;
   }
-  // The shadows darken what lies under them: AND with a dark grey.
+  // A shadow reaching past the bands darkens whatever lies there.
   p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-  for (QWidget* control : {static_cast<QWidget*>(logo_), static_cast<QWidget*>(label1_),
-                           static_cast<QWidget*>(label2_)})
-    p.fillRect(control->geometry().translated(kShadowOffset, kShadowOffset), kShadowMask);
+  for (const QRect& part : pastTheBands) p.fillRect(part, kShadowMask);
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
   // The fixed double border.
