@@ -9,6 +9,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/commands.h"
@@ -226,7 +227,7 @@ class DescriptorIo : public FileIo {
   int fd_;
 };
 
-bool WriteAll(int fd, const std::string& bytes) {
+bool WriteAll(int fd, std::string_view bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -291,9 +292,14 @@ int RunReport(const std::vector<std::string>& args, const CommonOptions& common)
   ReportRunResult result;
   bool written = true;
   if (a.format == Format::kCsv) {
-    CsvExport csv = ExportCsv(data, a.request, host, totals);
-    result = std::move(csv.run);
-    written = WriteAll(fd, csv.csv);
+    // Straight through, piece by piece, as the text goes.
+    int writeError = 0;
+    result = ExportCsv(data, a.request, host, totals, [&](std::string_view piece) {
+      written = WriteAll(fd, piece);
+      if (!written) writeError = errno;
+      return written;
+    });
+    errno = writeError;
   } else {
     ReportOutput out(what, a.offsets, io);
     out.KeepNoLineTable();
