@@ -296,7 +296,17 @@ int RunReport(const std::vector<std::string>& args, const CommonOptions& common)
   std::setlocale(LC_CTYPE, "");
   CliHost host(a.includeFormer);
   ReportTotalsCache totals;
-  if (a.format == Format::kPdf) return WriteReportPdf(data, a.request, host, totals, *a.out);
+  if (a.format == Format::kPdf) {
+    // The finished PDF is renamed over what stands there: a device or a
+    // pipe would be replaced, not written to.
+    std::error_code ec;
+    const auto kind = std::filesystem::status(*a.out, ec).type();
+    if (kind != std::filesystem::file_type::not_found && kind != std::filesystem::file_type::regular) {
+      std::cerr << "kevo-cli report: " << *a.out << " is not a regular file; a PDF is written into a file of its own\n";
+      return kExitUsage;
+    }
+    return WriteReportPdf(data, a.request, host, totals, *a.out);
+  }
 
   int fd = STDOUT_FILENO;
   if (a.out) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -121,8 +122,9 @@ TEST_F(ReportPdf, NothingPrintedOrNoPlaceWritesNoFile) {
 // What is refused, with the status of a wrong argument and one line naming
 // it, before anything is written.
 TEST_F(ReportPdf, RefusalsNameTheirReason) {
-  // Last year's employee file, as a year's start leaves it.
+  // Last year's employee file, as a year's start leaves it, and a pipe.
   std::filesystem::copy_file(dir.File("KEVO.EMP"), dir.File("PRKEVO.EMP"));
+  ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0600), 0);
   const auto employees = test::ReadBytes(dir.File("KEVO.EMP"));
   const std::string noPdf = "built without PDF output";
   const struct {
@@ -133,6 +135,7 @@ TEST_F(ReportPdf, RefusalsNameTheirReason) {
       {ledger + " --format pdf --offsets 360,360 --out " + dir.File("q2.pdf"),
        KEVO_CLI_HAS_PDF ? "--offsets is not for --format pdf" : noPdf},
       {ledger + " --format pdf --out " + dir.File("KEVO.EMP"), KEVO_CLI_HAS_PDF ? "is a data file of" : noPdf},
+      {ledger + " --format pdf --out " + dir.File("pipe"), KEVO_CLI_HAS_PDF ? "is not a regular file" : noPdf},
       {ledger + " --out " + dir.File("PRKEVO.EMP"), "is a data file of"},
       {ledger + " --format csv --out " + dir.File("PRKEVO.EMP"), "is a data file of"},
       {" --report checks --period period --ending 1995-05-05", "the checks are printed by the window program"},
@@ -147,6 +150,7 @@ TEST_F(ReportPdf, RefusalsNameTheirReason) {
   EXPECT_EQ(test::ReadBytes(dir.File("KEVO.EMP")), employees);
   EXPECT_EQ(test::ReadBytes(dir.File("PRKEVO.EMP")), employees);
   EXPECT_FALSE(std::filesystem::exists(dir.File("q2.pdf")));
+  EXPECT_TRUE(std::filesystem::is_fifo(dir.File("pipe")));
 }
 
 }  // namespace
