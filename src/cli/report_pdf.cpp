@@ -2,6 +2,12 @@
 
 #include <iostream>
 
+#ifdef KEVO_CLI_PDF
+#include <dlfcn.h>
+
+#include <filesystem>
+#endif
+
 #include "cli/commands.h"
 #ifdef KEVO_CLI_PDF
 #include "platform/qt/pdf_file.h"
@@ -19,15 +25,54 @@ bool PdfOutputBuilt() {
 }
 
 #ifdef KEVO_CLI_PDF
+namespace {
+
+// The PDF module beside the executable (the build tree), else in the
+// library folder of an installed copy. Only these two places, both found
+// from the executable itself: nothing from the environment decides what
+// code is loaded.
+PrintToPdfFileEntry LoadPdfModule(std::string& error) {
+  std::error_code ec;
+  const std::filesystem::path dir = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+  if (ec) {
+    error = "the program's own path is unknown: " + ec.message();
+    return nullptr;
+  }
+  for (const std::filesystem::path& module :
+       {dir / KEVO_PDF_MODULE, (dir / KEVO_PDF_MODULE_FROM_BIN / KEVO_PDF_MODULE).lexically_normal()}) {
+    if (!std::filesystem::exists(module, ec)) continue;
+    // Kept loaded to the end: Qt does not go away in the middle.
+    void* handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+      error = ::dlerror();
+      return nullptr;
+    }
+    if (void* entry = ::dlsym(handle, kPrintToPdfFileEntry)) return reinterpret_cast<PrintToPdfFileEntry>(entry);
+    error = module.string() + " has no " + kPrintToPdfFileEntry;
+    return nullptr;
+  }
+  error = std::string(KEVO_PDF_MODULE) + " is neither beside " + dir.string() + " nor in " +
+          (dir / KEVO_PDF_MODULE_FROM_BIN).lexically_normal().string();
+  return nullptr;
+}
+
+}  // namespace
+
 int WriteReportPdf(const PayrollData& data, const ReportRequest& request, ReportHost& host,
                    ReportTotalsCache& totals, const std::string& path) {
+  std::string error;
+  const PrintToPdfFileEntry printToPdfFile = LoadPdfModule(error);
+  if (printToPdfFile == nullptr) {
+    std::cerr << "kevo-cli report: the PDF output cannot be loaded: " << error << "\n";
+    return kExitFailure;
+  }
   ReportRequest onPaper = request;
   onPaper.ToScreen = false;
   ReportRunResult result;
   // Not RunPrint: that saves the employees and opens the paycheck file for
   // writing under its lock first, and this command only reads. The run
   // after those steps is the same, onto the same printer.
-  const PdfOutcome outcome = PrintToPdfFile(path, [&](Printer& pages) {
+  const PdfOutcome outcome = printToPdfFile(path, [&](Printer& pages) {
     PrinterOffsetState margins;  // the PDF paper's own, as Save as PDF... measures them
     PrinterOffsets(pages, margins);
     ReportOutput out(pages, data.Config.PrinterFont, margins);

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <memory>
+#include <type_traits>
 
 #include "platform/page_recorder.h"
 #include "platform/qt/qt_printer.h"
@@ -60,3 +61,9 @@ PdfOutcome PrintToPdfFile(const std::string& path, const std::function<bool(Prin
 }
 
 }  // namespace kevo
+
+extern "C" __attribute__((visibility("default"))) kevo::PdfOutcome kevo_print_to_pdf_file(
+    const std::string& path, const std::function<bool(kevo::Printer& pages)>& print) {
+  return kevo::PrintToPdfFile(path, print);
+}
+static_assert(std::is_same_v<decltype(&kevo_print_to_pdf_file), kevo::PrintToPdfFileEntry>);

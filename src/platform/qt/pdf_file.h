@@ -19,4 +19,9 @@ enum class PdfOutcome { kWritten, kStopped, kNothingPrinted, kNotWritten };
 // another, so no display is needed.
 PdfOutcome PrintToPdfFile(const std::string& path, const std::function<bool(Printer& pages)>& print);
 
+// PrintToPdfFile as the module kevo-cli loads (dlopen) for its PDF output
+// exports it, under this name.
+using PrintToPdfFileEntry = PdfOutcome (*)(const std::string& path, const std::function<bool(Printer& pages)>& print);
+constexpr const char* kPrintToPdfFileEntry = "kevo_print_to_pdf_file";
+
 }  // namespace kevo
