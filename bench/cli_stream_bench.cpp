@@ -1,9 +1,9 @@
-// kevo-cli dump and kevo-cli report (all six reports of the year) on a half
-// and a full client, each run as its own process with its output to a file,
-// against cat of a file as large as that output, run the same way, turn
-// about. Prints the time ratios (bound 3) and the ratio of the full
-// client's peak memory to the half client's (bound 1.1: it must not grow
-// with the checks).
+// kevo-cli dump and kevo-cli report (all six reports of the year, as text
+// and as CSV) on a half and a full client, each run as its own process with
+// its output to a file, against cat of a file as large as that output, run
+// the same way, turn about. Prints the time ratios of dump and the text
+// report (bound 3) and the ratio of the full client's peak memory to the
+// half client's for all three (bound 1.1: it must not grow with the checks).
 
 #include <benchmark/benchmark.h>
 
@@ -36,6 +36,7 @@ std::vector<std::string> Command(const std::string& what, const bench::Client& c
     argv.push_back("--report");
     argv.push_back(r);
   }
+  if (what == "csv") argv.insert(argv.end(), {"--format", "csv"});
   return argv;
 }
 
@@ -66,21 +67,25 @@ void RunCommand(benchmark::State& state, const std::string& what) {
   state.counters["output_MiB"] = static_cast<double>(std::filesystem::file_size(out)) / (1 << 20);
   state.counters["peak_KiB"] = static_cast<double>(peak);
   PeakKiB()[what + "/" + std::to_string(checks)] = peak;
-  if (checks == kMaxPaychecks) bench::Report(state, "kevo-cli " + what + " (full client) / cat of as many bytes", ops, bases, kTimeBound);
+  // The CSV is much shorter than the work behind it: only its memory is
+  // held to a bound.
+  if (checks == kMaxPaychecks && what != "csv") bench::Report(state, "kevo-cli " + what + " (full client) / cat of as many bytes", ops, bases, kTimeBound);
 }
 
 void BM_Dump(benchmark::State& s) { RunCommand(s, "dump"); }
 void BM_Report(benchmark::State& s) { RunCommand(s, "report"); }
+void BM_Csv(benchmark::State& s) { RunCommand(s, "csv"); }
 
 BENCHMARK(BM_Dump)->Arg(kMaxPaychecks / 2)->Arg(kMaxPaychecks)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_Report)->Arg(kMaxPaychecks / 2)->Arg(kMaxPaychecks)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_Csv)->Arg(kMaxPaychecks / 2)->Arg(kMaxPaychecks)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 }  // namespace kevo
 
 int main(int argc, char** argv) {
   return kevo::bench::Main(argc, argv, [] {
-    for (const char* what : {"dump", "report"}) {
+    for (const char* what : {"dump", "report", "csv"}) {
       const auto& peaks = kevo::PeakKiB();
       const auto half = peaks.find(std::string(what) + "/" + std::to_string(kevo::kMaxPaychecks / 2));
       const auto full = peaks.find(std::string(what) + "/" + std::to_string(kevo::kMaxPaychecks));

@@ -13,7 +13,9 @@ set(kevo_layer_data "money;platform")
 set(kevo_layer_payroll "data;money;platform")
 set(kevo_layer_reports "payroll;data;money;platform")
 set(kevo_core_layers money;calc;data;payroll;reports;platform;platform/posix)
-set(kevo_layer_cli "${kevo_core_layers}")
+# kevo-cli reaches platform/qt only for the interface of its PDF module
+# (pdf_file.h, which holds no Qt), and uses it only where Qt is built.
+set(kevo_layer_cli "${kevo_core_layers};platform/qt")
 set(kevo_layer_ui/common "${kevo_core_layers};platform/qt")
 set(kevo_layer_ui/dialogs "ui/common;${kevo_core_layers};platform/qt")
 set(kevo_window_layers ui/employees ui/paychecks ui/reports ui/config ui/datapath)

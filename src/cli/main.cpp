@@ -26,7 +26,7 @@ constexpr CommandEntry kCommands[] = {
     {"compute", kevo::cli::RunCompute, "compute DIR --ssn SSN --date YYYY-MM-DD [--hours H ...] [--store]"},
     {"recover", kevo::cli::RunRecover, "recover DIR"},
     {"where", kevo::cli::RunWhere, "where sample|clients"},
-    {"report", kevo::cli::RunReport, "report DIR --report NAME ... --period KIND --ending YYYY-MM-DD [--format text|csv] [--out FILE]"},
+    {"report", kevo::cli::RunReport, "report DIR --report NAME ... --period KIND --ending YYYY-MM-DD [--format text|csv|pdf] [--out FILE]"},
     {"backup", kevo::cli::RunBackup, "backup DIR TARGET"},
     {"restore", kevo::cli::RunRestore, "restore BACKUP DIR"},
 };

@@ -9,10 +9,13 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/commands.h"
 #include "cli/options.h"
+#include "cli/report_pdf.h"
+#include "data/backup.h"
 #include "data/cp1252.h"
 #include "data/employee_table.h"
 #include "data/payroll_data.h"
@@ -29,17 +32,24 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: kevo-cli report DIR --report NAME [--report NAME ...] --period period|month|quarter|year "
-    "--ending YYYY-MM-DD [--state CODE] [--employee SSN] [--include-ex] [--offsets X,Y] [--format text|csv] "
+    "--ending YYYY-MM-DD [--state CODE] [--employee SSN] [--include-ex] [--offsets X,Y] [--format text|csv|pdf] "
     "[--out FILE]";
 
-// A PDF holds the printer's layout, placed by the widths of the printer's
-// fonts; kevo-cli has no printer and no fonts, so the window program makes
-// it.
+// The PDF is printed with Qt's fonts and PDF printer; a build without Qt
+// has neither.
 constexpr const char* kNoPdf =
-    "--format pdf is made by the window program: a PDF holds the printer layout, measured on the printer's fonts, "
-    "which kevo-cli does not have. Open Reports in kevo and press Save as PDF... (or use --format text or csv)";
+    "this kevo-cli was built without PDF output (no Qt): open Reports in kevo and press Save as PDF..., "
+    "or use --format text or csv";
+constexpr const char* kPdfNeedsOut = "--format pdf needs --out FILE: a PDF is not written to standard output";
+constexpr const char* kPdfOffsets =
+    "--offsets is not for --format pdf: a PDF places the forms by its own paper's margins, as Save as PDF... does";
+// Printing the checks asks for the first check number and writes the
+// numbers into the paycheck file; this command only reads.
+constexpr const char* kNoChecks =
+    "the checks are printed by the window program (Start Printing, or Save as PDF...), which numbers them in the "
+    "paycheck file; kevo-cli report only reads";
 
-enum class Format { kText, kCsv };
+enum class Format { kText, kCsv, kPdf };
 
 // The names of the report boxes, by report number.
 struct ReportName {
@@ -73,6 +83,7 @@ struct ReportArguments {
   std::optional<std::int32_t> employee;
   bool includeFormer = false;
   PrinterOffsetState offsets;
+  bool offsetsGiven = false;
   std::optional<std::string> out;
   Format format = Format::kText;
 };
@@ -105,6 +116,7 @@ bool ParseArguments(const std::vector<std::string>& args, ReportArguments& a) {
     if (i + 1 >= args.size()) return Fail(arg + " needs a value");
     const std::string& value = args[++i];
     if (arg == "--report") {
+      if (value == "checks") return Fail(kNoChecks);
       bool known = false;
       for (const ReportName& r : kReportNames) {
         if (value != r.name) continue;
@@ -142,14 +154,17 @@ bool ParseArguments(const std::vector<std::string>& args, ReportArguments& a) {
       const auto y = comma == std::string::npos ? std::nullopt : Twips(std::string_view(value).substr(comma + 1));
       if (!x || !y) return Fail("bad printer offsets '" + value + "' (X,Y in twips, 0 to 14400)");
       a.offsets = {*x, *y};
+      a.offsetsGiven = true;
     } else if (arg == "--format") {
-      if (value == "pdf") return Fail(kNoPdf);
       if (value == "text") {
         a.format = Format::kText;
       } else if (value == "csv") {
         a.format = Format::kCsv;
+      } else if (value == "pdf") {
+        if (!PdfOutputBuilt()) return Fail(kNoPdf);
+        a.format = Format::kPdf;
       } else {
-        return Fail("unknown format '" + value + "' (text or csv; pdf from the window program)");
+        return Fail("unknown format '" + value + "' (text, csv or pdf)");
       }
     } else if (arg == "--out") {
       if (value.empty()) return Fail("--out needs a file name");
@@ -162,6 +177,8 @@ bool ParseArguments(const std::vector<std::string>& args, ReportArguments& a) {
   if (!a.anyReport) return Fail("--report is required");
   if (!a.periodGiven) return Fail("--period is required");
   if (!a.endingGiven) return Fail("--ending is required");
+  if (a.format == Format::kPdf && !a.out) return Fail(kPdfNeedsOut);
+  if (a.format == Format::kPdf && a.offsetsGiven) return Fail(kPdfOffsets);
   return true;
 }
 
@@ -226,7 +243,7 @@ class DescriptorIo : public FileIo {
   int fd_;
 };
 
-bool WriteAll(int fd, const std::string& bytes) {
+bool WriteAll(int fd, std::string_view bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -237,12 +254,14 @@ bool WriteAll(int fd, const std::string& bytes) {
   return true;
 }
 
-// --out must not name one of the data files being read.
+// --out must not name one of the client's data files: the current ones,
+// the journal, or another year's.
 bool IsDataFile(const PayrollData& data, const std::string& path) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return false;
-  for (const std::string& f : {data.files.Employees(), data.files.Paychecks(), data.files.Config(),
-                               data.files.Journal()}) {
+  std::vector<std::string> files = {data.files.Journal()};
+  for (const std::string& name : BackupFileNames(data.files)) files.push_back(data.files.Path(name));
+  for (const std::string& f : files) {
     if (std::filesystem::equivalent(path, f, ec)) return true;
   }
   return false;
@@ -267,33 +286,49 @@ int RunReport(const std::vector<std::string>& args, const CommonOptions& common)
   PrintWarnings(data);
   if (!ChooseAsTheWindow(data, a)) return kExitUsage;
 
-  int fd = STDOUT_FILENO;
-  if (a.out) {
-    if (IsDataFile(data, *a.out)) {
-      std::cerr << "kevo-cli report: " << *a.out << " is a data file of " << a.dir << "\n";
+  if (a.out && IsDataFile(data, *a.out)) {
+    std::cerr << "kevo-cli report: " << *a.out << " is a data file of " << a.dir << "\n";
+    return kExitUsage;
+  }
+  // The short dates of the headings follow the user's locale, as in the
+  // window program.
+  std::setlocale(LC_TIME, "");
+  std::setlocale(LC_CTYPE, "");
+  CliHost host(a.includeFormer);
+  ReportTotalsCache totals;
+  if (a.format == Format::kPdf) {
+    // The finished PDF is renamed over what stands there: a device or a
+    // pipe would be replaced, not written to.
+    std::error_code ec;
+    const auto kind = std::filesystem::status(*a.out, ec).type();
+    if (kind != std::filesystem::file_type::not_found && kind != std::filesystem::file_type::regular) {
+      std::cerr << "kevo-cli report: " << *a.out << " is not a regular file; a PDF is written into a file of its own\n";
       return kExitUsage;
     }
+    return WriteReportPdf(data, a.request, host, totals, *a.out);
+  }
+
+  int fd = STDOUT_FILENO;
+  if (a.out) {
     fd = ::open(a.out->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
       std::cerr << "kevo-cli report: cannot write " << *a.out << ": " << std::strerror(errno) << "\n";
       return kExitFailure;
     }
   }
-  // The short dates of the headings follow the user's locale, as in the
-  // window program.
-  std::setlocale(LC_TIME, "");
-  std::setlocale(LC_CTYPE, "");
-
   DescriptorIo io(fd);
   const std::string what = a.out ? *a.out : "standard output";
-  CliHost host(a.includeFormer);
-  ReportTotalsCache totals;
   ReportRunResult result;
   bool written = true;
   if (a.format == Format::kCsv) {
-    CsvExport csv = ExportCsv(data, a.request, host, totals);
-    result = std::move(csv.run);
-    written = WriteAll(fd, csv.csv);
+    // Straight through, piece by piece, as the text goes.
+    int writeError = 0;
+    result = ExportCsv(data, a.request, host, totals, [&](std::string_view piece) {
+      written = WriteAll(fd, piece);
+      if (!written) writeError = errno;
+      return written;
+    });
+    errno = writeError;
   } else {
     ReportOutput out(what, a.offsets, io);
     out.KeepNoLineTable();

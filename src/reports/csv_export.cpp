@@ -1,7 +1,5 @@
 #include "reports/csv_export.h"
 
-#include "reports/csv_items.h"
-
 namespace kevo {
 
 namespace {
@@ -9,18 +7,28 @@ namespace {
 constexpr const char* kNowhere = "/dev/null";
 }  // namespace
 
-CsvExport ExportCsv(const PayrollData& data, const ReportRequest& request, ReportHost& host,
-                    ReportTotalsCache& cache) {
+ReportRunResult ExportCsv(const PayrollData& data, const ReportRequest& request, ReportHost& host,
+                          ReportTotalsCache& cache, const CsvItems::Sink& sink) {
   ReportRequest r = request;
   r.Ticked[kPayrollChecks] = false;
   r.ToScreen = true;
   ReportOutput out(kNowhere, {});
-  CsvItems items;
+  out.KeepNoLineTable();  // no viewer reads the dropped text
+  CsvItems items(sink);
   out.SetItems(&items);
+  ReportRunResult run = RunReports(data, r, out, host, cache);
+  run.Lines = {};
+  items.Flush();
+  return run;
+}
+
+CsvExport ExportCsv(const PayrollData& data, const ReportRequest& request, ReportHost& host,
+                    ReportTotalsCache& cache) {
   CsvExport result;
-  result.run = RunReports(data, r, out, host, cache);
-  result.run.Lines = {};
-  result.csv = items.Text();
+  result.run = ExportCsv(data, request, host, cache, [&result](std::string_view piece) {
+    result.csv += piece;
+    return true;
+  });
   return result;
 }
 

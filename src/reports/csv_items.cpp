@@ -27,6 +27,10 @@ std::string CsvAmount(Currency amount) {
 
 namespace {
 
+// What is held before it goes to the sink: large enough that a pipe or a
+// file gets few writes.
+constexpr std::size_t kPiece = 64 * 1024;
+
 bool PlainNumber(std::string_view text) {
   bool digit = false;
   bool point = false;
@@ -61,10 +65,18 @@ void CsvItems::Field(const std::string& utf8) {
 void CsvItems::EndRecord() {
   text_ += "\r\n";
   firstField_ = true;
+  anyRecord_ = true;
+  if (sink_ && text_.size() >= kPiece) Flush();
+}
+
+void CsvItems::Flush() {
+  if (!sink_) return;
+  if (!sinkFailed_ && !text_.empty()) sinkFailed_ = !sink_(text_);
+  text_.clear();
 }
 
 void CsvItems::Table(const std::string& title, const std::vector<std::string>& headings) {
-  if (!text_.empty()) text_ += "\r\n";
+  if (anyRecord_) text_ += "\r\n";
   Field(title);
   EndRecord();
   for (const std::string& h : headings) Field(h);

@@ -147,8 +147,9 @@ namespace kevo::testing {
 namespace {
 
 // --format csv gives what the window's Export CSV gives for the same
-// choice; text stays the default; pdf and anything else are refused.
-TEST_F(ReportCli, FormatsCsvAsTheWindowExportsAndRefusesPdf) {
+// choice; text stays the default; pdf needs a file; anything else is
+// refused.
+TEST_F(ReportCli, FormatsCsvAsTheWindowExportsAndPdfOnlyIntoAFile) {
   ReportRequest r = AllTicked(PeriodKind::kQuarter, Day(5, 15));
   r.Choices.StateEntries = static_cast<int>(ReportStates(ReportData(payroll)).size());
   host.answers = {"NO"};
@@ -165,11 +166,12 @@ TEST_F(ReportCli, FormatsCsvAsTheWindowExportsAndRefusesPdf) {
   ASSERT_EQ(text.status, 0) << text.err;
   EXPECT_EQ(text.out, WindowScreen(AllTicked(PeriodKind::kQuarter, Day(5, 15)), false));
 
+  // A PDF only into a file (report_pdf_test.cpp).
   const std::string ledger = "report " + dir.path() + " --report ledger --period year --ending 1995-05-15";
   const test::CliRun pdf = test::Cli(ledger + " --format pdf");
   EXPECT_EQ(pdf.status, 2);
   EXPECT_EQ(pdf.out, "");
-  EXPECT_NE(pdf.err.find("Save as PDF..."), std::string::npos) << pdf.err;
+  EXPECT_NE(pdf.err.find(KEVO_CLI_HAS_PDF ? "--out FILE" : "Save as PDF..."), std::string::npos) << pdf.err;
   const test::CliRun odd = test::Cli(ledger + " --format xls");
   EXPECT_EQ(odd.status, 2);
   EXPECT_NE(odd.err.find("unknown format 'xls'"), std::string::npos) << odd.err;

@@ -31,6 +31,13 @@ grep -q '"EmployerName1": "Acme Plumbing & Heating"' <<<"$dump" || fail "dump: n
 
 [ "$windows" = ON ] || { echo "install test passed (no window program in this build)"; exit 0; }
 
+# kevo-cli's PDF output comes from its module in the installed library
+# folder, with no display.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$cli" report "$sample" --report ledger --period year \
+  --ending 1995-12-31 --format pdf --out "$tmp/ledger.pdf" || fail "kevo-cli report --format pdf"
+ledger=$(pdftotext -layout "$tmp/ledger.pdf" -)
+grep -q "PAYROLL LEDGER" <<<"$ledger" || fail "the installed kevo-cli's PDF holds no ledger"
+
 expect_file bin/kevo
 expect_file share/kevo/KEVO.Hlp
 [ ! -e "$prefix/bin/KEVO.Hlp" ] || fail "the help file lies in bin/"

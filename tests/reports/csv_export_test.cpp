@@ -258,6 +258,44 @@ TEST_F(CsvExportTest, SeveralReportsFollowEachOtherAndTheChecksGiveNone) {
                                   "ERIE PA 16501", "NIGHT SHIFT"}));
 }
 
+// Through a sink the CSV comes in pieces that end at a record's end; joined,
+// they are the bytes kept whole without one. A sink that failed gets
+// nothing more.
+TEST(CsvSink, PiecesOfWholeRecordsMakeTheSameBytes) {
+  std::vector<std::string> pieces;
+  CsvItems streamed([&](std::string_view piece) {
+    pieces.emplace_back(piece);
+    return true;
+  });
+  CsvItems whole;
+  int failedCalls = 0;
+  CsvItems failing([&](std::string_view) {
+    ++failedCalls;
+    return false;
+  });
+  // Two tables of 5000 rows of 20 and more bytes each: far more than one
+  // piece.
+  for (int t = 0; t < 2; ++t) {
+    for (CsvItems* items : {&streamed, &whole, &failing}) items->Table("T" + std::to_string(t), {"Name", "Amount"});
+    for (int i = 0; i < 5000; ++i) {
+      const ItemRow row = {ItemCell("NAME, " + std::to_string(i)), ItemCell(Currency::FromRaw(i * 100))};
+      for (CsvItems* items : {&streamed, &whole, &failing}) items->Row(row);
+    }
+  }
+  EXPECT_EQ(whole.Text().substr(0, 49), "T0\r\nName,Amount\r\n\"NAME, 0\",0.00\r\n\"NAME, 1\",0.01\r\n");
+  streamed.Flush();
+  failing.Flush();
+  ASSERT_GT(pieces.size(), 1u);
+  std::string joined;
+  for (const std::string& p : pieces) {
+    EXPECT_EQ(p.substr(p.size() - 2), "\r\n");
+    joined += p;
+  }
+  EXPECT_EQ(joined, whole.Text());
+  EXPECT_TRUE(streamed.Text().empty()) << "nothing is held after the flush";
+  EXPECT_EQ(failedCalls, 1);
+}
+
 TEST(CsvFields, QuotingAmountsAndFormulas) {
   const struct {
     std::string in, field;

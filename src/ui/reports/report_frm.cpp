@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include "platform/clock.h"
 #include "platform/help.h"
 #include "platform/page_recorder.h"
+#include "platform/qt/pdf_file.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/record_file.h"
 #include "reports/csv_export.h"
@@ -433,24 +435,17 @@ void ReportFrm::CmdPdfClick() {
   request.ToScreen = false;
   bool saved = false;
   Run([&](ReportRunHost& host) {
-    QtPrinter pdf([this] { return QString::fromStdString(session_.data.files.dir); },
-                  QtPrinter::Destination::kPdfFile);
-    pdf.SetOutputFile(path);
-    PrinterOffsetState margins;  // the PDF paper's own
-    PageRecorder pages(pdf);
-    const PrintRunResult printed = RunPrint(session_.data, pages, margins, request, cache_, host);
-    if (printed.Aborted) return;
-    if (pages.PageCount() == 0) {
+    const PdfOutcome outcome = PrintToPdfFile(QFile::encodeName(path).toStdString(), [&](Printer& pages) {
+      PrinterOffsetState margins;  // the PDF paper's own
+      return !RunPrint(session_.data, pages, margins, request, cache_, host).Aborted;
+    });
+    if (outcome == PdfOutcome::kNothingPrinted) {
       keepTicks_ = true;
       session_.dialogs->ShowMessage(tr(kNothingToPrint), false, false);
-      return;
-    }
-    if (!PlayBack(pages, pdf) || !pdf.EndDocument()) {
-      pdf.CancelDocument();
+    } else if (outcome == PdfOutcome::kNotWritten) {
       session_.dialogs->ShowMessage(tr("The PDF file %1 could not be written.").arg(path), false, true);
-      return;
     }
-    saved = true;
+    saved = outcome == PdfOutcome::kWritten;
   });
   if (saved) session_.dialogs->ShowMessage(tr("The reports were saved as %1.").arg(path), false, true);
 }

@@ -1,0 +1,101 @@
+#include "cli/report_pdf.h"
+
+#include <iostream>
+
+#ifdef KEVO_CLI_PDF
+#include <dlfcn.h>
+
+#include <filesystem>
+#endif
+
+#include "cli/commands.h"
+#ifdef KEVO_CLI_PDF
+#include "platform/qt/pdf_file.h"
+#endif
+#include "reports/printer_offsets.h"
+
+namespace kevo::cli {
+
+bool PdfOutputBuilt() {
+#ifdef KEVO_CLI_PDF
+  return true;
+#else
+  return false;
+#endif
+}
+
+#ifdef KEVO_CLI_PDF
+namespace {
+
+// The PDF module beside the executable (the build tree), else in the
+// library folder of an installed copy. Only these two places, both found
+// from the executable itself: nothing from the environment decides what
+// code is loaded.
+PrintToPdfFileEntry LoadPdfModule(std::string& error) {
+  std::error_code ec;
+  const std::filesystem::path dir = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+  if (ec) {
+    error = "the program's own path is unknown: " + ec.message();
+    return nullptr;
+  }
+  for (const std::filesystem::path& module :
+       {dir / KEVO_PDF_MODULE, (dir / KEVO_PDF_MODULE_FROM_BIN / KEVO_PDF_MODULE).lexically_normal()}) {
+    if (!std::filesystem::exists(module, ec)) continue;
+    // Kept loaded to the end: Qt does not go away in the middle.
+    void* handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+      error = ::dlerror();
+      return nullptr;
+    }
+    if (void* entry = ::dlsym(handle, kPrintToPdfFileEntry)) return reinterpret_cast<PrintToPdfFileEntry>(entry);
+    error = module.string() + " has no " + kPrintToPdfFileEntry;
+    return nullptr;
+  }
+  error = std::string(KEVO_PDF_MODULE) + " is neither beside " + dir.string() + " nor in " +
+          (dir / KEVO_PDF_MODULE_FROM_BIN).lexically_normal().string();
+  return nullptr;
+}
+
+}  // namespace
+
+int WriteReportPdf(const PayrollData& data, const ReportRequest& request, ReportHost& host,
+                   ReportTotalsCache& totals, const std::string& path) {
+  std::string error;
+  const PrintToPdfFileEntry printToPdfFile = LoadPdfModule(error);
+  if (printToPdfFile == nullptr) {
+    std::cerr << "kevo-cli report: the PDF output cannot be loaded: " << error << "\n";
+    return kExitFailure;
+  }
+  ReportRequest onPaper = request;
+  onPaper.ToScreen = false;
+  ReportRunResult result;
+  // Not RunPrint: that saves the employees and opens the paycheck file for
+  // writing under its lock first, and this command only reads. The run
+  // after those steps is the same, onto the same printer.
+  const PdfOutcome outcome = printToPdfFile(path, [&](Printer& pages) {
+    PrinterOffsetState margins;  // the PDF paper's own, as Save as PDF... measures them
+    PrinterOffsets(pages, margins);
+    ReportOutput out(pages, data.Config.PrinterFont, margins);
+    result = RunReports(data, onPaper, out, host, totals);
+    return !result.Aborted;
+  });
+  for (const std::string& f : result.Failures) std::cerr << "kevo-cli report: " << f << "\n";
+  switch (outcome) {
+    case PdfOutcome::kWritten: return result.Failures.empty() ? kExitOk : kExitFailure;
+    case PdfOutcome::kStopped: return kExitFailure;
+    case PdfOutcome::kNothingPrinted:
+      std::cerr << "kevo-cli report: There is nothing to print for this choice; no PDF was written.\n";
+      return kExitUsage;
+    case PdfOutcome::kNotWritten: break;
+  }
+  std::cerr << "kevo-cli report: cannot write " << path << ": the PDF could not be written there\n";
+  return kExitFailure;
+}
+#else
+// Refused with the options already.
+int WriteReportPdf(const PayrollData&, const ReportRequest&, ReportHost&, ReportTotalsCache&, const std::string&) {
+  return kExitUsage;
+}
+#endif
+
+}  // namespace kevo::cli

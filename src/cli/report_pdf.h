@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "data/payroll_data.h"
+#include "reports/report_run.h"
+
+namespace kevo::cli {
+
+// Whether this kevo-cli was built with Qt, which makes its PDF output.
+bool PdfOutputBuilt();
+
+// --format pdf: the request printed as the report window's Save as PDF...
+// prints it, on the same PDF printer, through the same report run, its pages
+// into the one file at path (written beside it and renamed when whole). No
+// file is written when the run prints nothing or stops. Returns the exit
+// status; what went wrong is on standard error.
+int WriteReportPdf(const PayrollData& data, const ReportRequest& request, ReportHost& host,
+                   ReportTotalsCache& totals, const std::string& path);
+
+}  // namespace kevo::cli
