@@ -213,6 +213,9 @@ TEST_F(Restore, AFailingDiskChangesNothingBeforeTheFirstFileIsReplaced) {
       data.io = &io;
       io.FailNth(kind, n);
       const RestoreResult r = RestoreData(data, backup.Files().dir, kKeep);
+      // The reloaded paycheck file was opened through `io`: closed here,
+      // before `io` goes, not by the next round's load.
+      static_cast<void>(data.PaycheckFile.Close());
       data.io = &FileIo::System();
       if (!io.Triggered()) {
         ASSERT_TRUE(r.status.ok()) << r.status.message();
