@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 #include "money/day_number.h"
 
@@ -11,33 +12,37 @@ namespace {
 constexpr int kBlock = 1024;  // records read at once
 constexpr std::size_t kAmountOffset = FieldOffset<PaycheckRecord>("Amount");
 
+// Two amounts side by side, summed in one step (wrapping).
+using Pair = std::uint64_t __attribute__((vector_size(16)));
+static_assert(sizeof(MoneyColumns) == 9 * sizeof(std::int64_t) && std::is_trivially_copyable_v<MoneyColumns>);
+
 // Adds a check's nine amounts, as the file holds them, to a row. The sums
-// are checked all at once: one that leaves the range throws as Currency's
-// own sum does.
-void AddAmounts(MoneyColumns& row, const std::int64_t (&amounts)[9]) {
-  std::int64_t sums[9];
-  std::uint64_t overflow = 0;
-  for (std::size_t i = 0; i < 9; ++i) {
-    const std::int64_t a = row[i].Raw();
-    const std::int64_t b = amounts[i];
-    const std::int64_t sum = static_cast<std::int64_t>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b));
-    overflow |= static_cast<std::uint64_t>((a ^ sum) & (b ^ sum));
-    sums[i] = sum;
+// are checked all at once: when one leaves the range the row is put back
+// and summed as Currency sums, which throws.
+void AddAmounts(MoneyColumns& row, const std::uint8_t* amounts) {
+  std::uint64_t sums[9], before[9], added[9];
+  std::memcpy(before, row.data(), sizeof before);
+  std::memcpy(added, amounts, sizeof added);
+  Pair overflow = {0, 0};
+  for (std::size_t i = 0; i < 8; i += 2) {
+    Pair a, b;
+    std::memcpy(&a, before + i, sizeof a);
+    std::memcpy(&b, added + i, sizeof b);
+    const Pair sum = a + b;
+    overflow |= (a ^ sum) & (b ^ sum);
+    std::memcpy(sums + i, &sum, sizeof sum);
   }
-  if (overflow >> 63 != 0) {
-    for (std::size_t i = 0; i < 9; ++i) row[i] += Currency::FromRaw(amounts[i]);  // throws
+  sums[8] = before[8] + added[8];
+  const std::uint64_t last = (before[8] ^ sums[8]) & (added[8] ^ sums[8]);
+  if (((overflow[0] | overflow[1] | last) >> 63) != 0) {
+    for (std::size_t i = 0; i < 9; ++i) row[i] += Currency::FromRaw(static_cast<std::int64_t>(added[i]));  // throws
     return;
   }
-  for (std::size_t i = 0; i < 9; ++i) row[i] = Currency::FromRaw(sums[i]);
+  std::memcpy(row.data(), sums, sizeof sums);
 }
 
-}  // namespace
-
-bool ReadChecks(const ReportData& data, int first, int last, ReportTotals& totals, const ReadProgress& progress) {
-  const auto rows = static_cast<std::size_t>(data.EmployeeCount()) + 1;
-  totals.YtdByEmployee.assign(rows, MoneyColumns{});
-  totals.QtdByEmployee.assign(rows, MoneyColumns{});
-  totals.PeriodByEmployee.assign(rows, MoneyColumns{});
+bool SumChecks(const ReportData& data, int first, int last, ReportTotals& totals, const ReadProgress& progress,
+               bool periodIsYear) {
   const int quarter = data.QuarterOf(last);
   int shown = 0;
   // The record at which the percentage next changes, so that it is worked
@@ -65,9 +70,7 @@ bool ReadChecks(const ReportData& data, int first, int last, ReportTotals& total
       const PaycheckIndexEntry& entry = data.Index(k);
       const int e = data.FirstEmployeeWithSsn(entry.SSN);
       if (e == 0) continue;
-      std::int64_t amounts[9];
-      std::memcpy(amounts, bytes.data() + static_cast<std::size_t>(j) * PaycheckRecord::kSize + kAmountOffset,
-                  sizeof amounts);
+      const std::uint8_t* amounts = bytes.data() + static_cast<std::size_t>(j) * PaycheckRecord::kSize + kAmountOffset;
       // The file is in date order: a pay date's checks stand together.
       if (entry.CheckDate != quarterDate) {
         quarterDate = entry.CheckDate;
@@ -75,11 +78,31 @@ bool ReadChecks(const ReportData& data, int first, int last, ReportTotals& total
       }
       const auto row = static_cast<std::size_t>(e);
       AddAmounts(totals.YtdByEmployee[row], amounts);
-      if (k >= first) AddAmounts(totals.PeriodByEmployee[row], amounts);
+      if (k >= first && !periodIsYear) AddAmounts(totals.PeriodByEmployee[row], amounts);
       if (inQuarter) AddAmounts(totals.QtdByEmployee[row], amounts);
     }
   }
   return true;
+}
+
+}  // namespace
+
+bool ReadChecks(const ReportData& data, int first, int last, ReportTotals& totals, const ReadProgress& progress) {
+  const auto rows = static_cast<std::size_t>(data.EmployeeCount()) + 1;
+  totals.YtdByEmployee.assign(rows, MoneyColumns{});
+  totals.QtdByEmployee.assign(rows, MoneyColumns{});
+  totals.PeriodByEmployee.assign(rows, MoneyColumns{});
+  // From record 1 the period's sums are the year's, summed alike: they are
+  // copied once at the end, also when the walk stops early.
+  const bool periodIsYear = first <= 1;
+  try {
+    const bool done = SumChecks(data, first, last, totals, progress, periodIsYear);
+    if (periodIsYear) totals.PeriodByEmployee = totals.YtdByEmployee;
+    return done;
+  } catch (...) {
+    if (periodIsYear) totals.PeriodByEmployee = totals.YtdByEmployee;
+    throw;
+  }
 }
 
 }  // namespace kevo
