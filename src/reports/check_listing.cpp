@@ -77,7 +77,7 @@ class CheckListing {
     c_.Status("Preparing " + title_ + " ...");
     if (LineItems* items = out_.Items()) items->Table(title_, ItemHeadings());
     const ReportPeriod& p = c_.period;
-    CheckReader reader(c_.data, p.LastCheck);
+    CheckReader reader(c_.data, p.LastCheck, history_ ? CheckReader::Walk::kSparse : CheckReader::Walk::kDense);
     for (int k = p.FirstCheck; k <= p.LastCheck; ++k) {
       if (k == p.FirstCheck || PastPageEnd(c_, kHeadingMargin)) {
         if (k != p.FirstCheck) {
