@@ -1,5 +1,6 @@
 #include "reports/report_columns.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -51,6 +52,10 @@ bool PastPageEnd(ReportContext& context, int margin) {
 std::string SignedText(long value) { return (value < 0 ? "" : " ") + std::to_string(value); }
 
 std::string SignedText(float value) {
+  // A whole number below ten million is its digits in the general form;
+  // most of the amounts shown this way are 0.
+  if (value == std::trunc(value) && std::fabs(value) < 1e7f && !(value == 0 && std::signbit(value)))
+    return SignedText(static_cast<long>(value));
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(value));
   // Past seven digits the general form turns to an exponent; a plain number
