@@ -2,8 +2,6 @@
 
 #include <fcntl.h>
 
-#include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -115,53 +113,6 @@ struct AmountText {
   }
 };
 
-// The screen's form of the same text, made without a branch on its digits:
-// the text left-aligned in 16 bytes, whose rest is scratch that the line's
-// slack takes. A report prints nine amounts a line, millions a year.
-__extension__ using Bytes16 = unsigned __int128;
-
-struct PackedAmount {
-  Bytes16 bytes = 0;
-  int length = 0;
-  bool negative = false;
-};
-
-std::uint64_t DigitPair(std::uint32_t n) {
-  std::uint16_t pair;
-  std::memcpy(&pair, kDigitPairs + 2 * n, 2);
-  return pair;
-}
-
-// False for the amounts AmountText must write: the overflow marker, and the
-// amount without a size (which throws there).
-bool PackAmount(std::int64_t raw, PackedAmount& out) {
-  static_assert(std::endian::native == std::endian::little);
-  if (raw == INT64_MIN) return false;
-  const bool negative = raw < 0;
-  const auto size = static_cast<std::uint64_t>(negative ? -raw : raw);
-  if (size > static_cast<std::uint64_t>(kLargestAmount.Raw())) return false;
-  const std::uint64_t allCents = (size + 50) / 100;  // halves away from zero
-  const auto whole = static_cast<std::uint32_t>(allCents / 100);  // below 10^8
-  const auto cents = static_cast<std::uint32_t>(allCents - std::uint64_t{whole} * 100);
-  const std::uint32_t high = whole / 10000, low = whole % 10000;
-  // Eight digits with leading zeros, the first in the lowest byte.
-  const std::uint64_t eight = DigitPair(high / 100) | DigitPair(high % 100) << 16 | DigitPair(low / 100) << 32 |
-                              DigitPair(low % 100) << 48;
-  const int digits = 8 - std::min(7, std::countr_zero(eight ^ 0x3030303030303030u) / 8);
-  const std::uint64_t point = '.' | DigitPair(cents) << 8;
-  // The text right-aligned in 16 bytes: the digits, ".cc" and, negative, ")"
-  // in the last byte; then moved to the front, "(" over the byte before the
-  // digits.
-  const int shift = negative ? 32 : 40;
-  Bytes16 text = Bytes16{eight} << shift | Bytes16{point} << (shift + 64) | Bytes16{negative ? ')' : 0u} << 120;
-  out.length = digits + 3 + (negative ? 2 : 0);
-  text >>= 8 * (16 - out.length);
-  if (negative) text = (text & ~Bytes16{0xFF}) | '(';
-  out.bytes = text;
-  out.negative = negative;
-  return true;
-}
-
 }  // namespace
 
 std::string ReportAmountText(Currency amount) {
@@ -263,31 +214,20 @@ void ReportOutput::PrintAmount(int x, Currency amount) {
     PrintAmountOnPrinter(x, amount);
     return;
   }
-  PackedAmount packed;
-  if (!PackAmount(amount.Raw(), packed)) {
-    const AmountText text(amount);
-    char* end = PadAmount(x, text.length, text.negative);
-    text.WriteBefore(end);
-    return;
-  }
-  std::memcpy(PadAmount(x, packed.length, packed.negative) - packed.length, &packed.bytes, sizeof packed.bytes);
-}
-
-// The blanks before an amount of `length` characters, with one fixed-size
-// copy, which the buffer's slack allows: they are mostly fewer than 32.
-// Returns where the amount ends; 16 bytes from its start may be written.
-char* ReportOutput::PadAmount(int x, int length, bool negative) {
-  int pad = ColumnOf(x) - length + 3 - static_cast<int>(buffer_.Size() - lineStart_);
+  // The blanks before it with one fixed-size copy, which the buffer's slack
+  // allows: they are mostly fewer than 32.
+  const AmountText text(amount);
+  int pad = ColumnOf(x) - text.length + 3 - static_cast<int>(buffer_.Size() - lineStart_);
   if (pad < 0) pad = 0;
-  if (negative) ++pad;  // the closing parenthesis keeps the points in one column
+  if (text.negative) ++pad;  // the closing parenthesis keeps the points in one column
   static_assert(TextBuffer::kSlack >= 32);
-  char* at = buffer_.Extend(static_cast<std::size_t>(pad + length));
+  char* at = buffer_.Extend(static_cast<std::size_t>(pad + text.length));
   if (pad <= 32) {
     std::memcpy(at, kBlanks, 32);
   } else {
     std::memset(at, ' ', static_cast<std::size_t>(pad));
   }
-  return at + pad + length;
+  text.WriteBefore(at + pad + text.length);
 }
 
 void ReportOutput::EndLine() {

@@ -144,7 +144,6 @@ class ReportOutput {
   // Screen: the line filled with blanks up to column col, or cut to it and
   // one blank added when it reaches that far already.
   void MoveToColumn(std::size_t col);
-  char* PadAmount(int x, int length, bool negative);
   void FlushBuffer();
 
   Printer* printer_ = nullptr;
