@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <type_traits>
 
 #include "money/day_number.h"
 
@@ -12,33 +11,13 @@ namespace {
 constexpr int kBlock = 1024;  // records read at once
 constexpr std::size_t kAmountOffset = FieldOffset<PaycheckRecord>("Amount");
 
-// Two amounts side by side, summed in one step (wrapping).
-using Pair = std::uint64_t __attribute__((vector_size(16)));
-static_assert(sizeof(MoneyColumns) == 9 * sizeof(std::int64_t) && std::is_trivially_copyable_v<MoneyColumns>);
-
-// Adds a check's nine amounts, as the file holds them, to a row. The sums
-// are checked all at once: when one leaves the range the row is put back
-// and summed as Currency sums, which throws.
+// Adds a check's nine amounts, as the file holds them, to a row.
 void AddAmounts(MoneyColumns& row, const std::uint8_t* amounts) {
-  std::uint64_t sums[9], before[9], added[9];
-  std::memcpy(before, row.data(), sizeof before);
-  std::memcpy(added, amounts, sizeof added);
-  Pair overflow = {0, 0};
-  for (std::size_t i = 0; i < 8; i += 2) {
-    Pair a, b;
-    std::memcpy(&a, before + i, sizeof a);
-    std::memcpy(&b, added + i, sizeof b);
-    const Pair sum = a + b;
-    overflow |= (a ^ sum) & (b ^ sum);
-    std::memcpy(sums + i, &sum, sizeof sum);
+  for (std::size_t i = 0; i < 9; ++i) {
+    std::int64_t raw;
+    std::memcpy(&raw, amounts + i * sizeof raw, sizeof raw);
+    row[i] += Currency::FromRaw(raw);
   }
-  sums[8] = before[8] + added[8];
-  const std::uint64_t last = (before[8] ^ sums[8]) & (added[8] ^ sums[8]);
-  if (((overflow[0] | overflow[1] | last) >> 63) != 0) {
-    for (std::size_t i = 0; i < 9; ++i) row[i] += Currency::FromRaw(static_cast<std::int64_t>(added[i]));  // throws
-    return;
-  }
-  std::memcpy(row.data(), sums, sizeof sums);
 }
 
 bool SumChecks(const ReportData& data, int first, int last, ReportTotals& totals, const ReadProgress& progress,
