@@ -214,6 +214,25 @@ void ReportOutput::PrintAmount(int x, Currency amount) {
     PrintAmountOnPrinter(x, amount);
     return;
   }
+  AppendAmount(x, amount);
+}
+
+void ReportOutput::PrintAmounts(int x, int step, std::span<const Currency> amounts) {
+  if (ToPrinter()) {
+    for (Currency amount : amounts) {
+      PrintAmountOnPrinter(x, amount);
+      x += step;
+    }
+    return;
+  }
+  for (Currency amount : amounts) {
+    AppendAmount(x, amount);
+    x += step;
+  }
+}
+
+// The screen's amount, made in the caller: a row of them costs no calls.
+[[gnu::always_inline]] inline void ReportOutput::AppendAmount(int x, Currency amount) {
   // The blanks before it with one fixed-size copy, which the buffer's slack
   // allows: they are mostly fewer than 32.
   const AmountText text(amount);

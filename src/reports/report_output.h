@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,6 +92,8 @@ class ReportOutput {
   void PrintCp1252At(int x, std::string_view cp1252);
   // An amount (ReportAmountText) with its decimal point at x.
   void PrintAmount(int x, Currency amount);
+  // Amounts with their points at x, x + step, ...
+  void PrintAmounts(int x, int step, std::span<const Currency> amounts);
   void EndLine();
   // Line n (from 1) of a pre-printed form: (n - 1) x 240 - PrinterOffsetY on
   // the printer; in the screen file, line ends up to line n (8 and 9 start
@@ -141,6 +144,7 @@ class ReportOutput {
   // Kept apart from the screen's path, which a report takes millions of
   // times.
   [[gnu::noinline]] void PrintAmountOnPrinter(int x, Currency amount);
+  void AppendAmount(int x, Currency amount);
   // Screen: the line filled with blanks up to column col, or cut to it and
   // one blank added when it reaches that far already.
   void MoveToColumn(std::size_t col);
