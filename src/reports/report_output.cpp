@@ -209,13 +209,7 @@ void ReportOutput::PrintAmountOnPrinter(int x, Currency amount) {
   Check(printer_->Print(s));
 }
 
-void ReportOutput::PrintAmount(int x, Currency amount) {
-  if (ToPrinter()) {
-    PrintAmountOnPrinter(x, amount);
-    return;
-  }
-  AppendAmount(x, amount);
-}
+void ReportOutput::PrintAmount(int x, Currency amount) { PrintAmounts(x, 0, std::span<const Currency>(&amount, 1)); }
 
 void ReportOutput::PrintAmounts(int x, int step, std::span<const Currency> amounts) {
   if (ToPrinter()) {
@@ -225,28 +219,32 @@ void ReportOutput::PrintAmounts(int x, int step, std::span<const Currency> amoun
     }
     return;
   }
+  if (amounts.empty()) return;
+  // Room for the whole row at once, so the line is built through a pointer
+  // of its own: up to the farthest column, then each amount with its
+  // parenthesis, and the 32 blanks copied ahead of each.
+  std::size_t length = buffer_.Size() - lineStart_;
+  const int lastX = x + step * static_cast<int>(amounts.size() - 1);
+  const auto farthest = static_cast<std::size_t>(ColumnOf(std::max(x, lastX))) + 4;
+  const std::size_t room = std::max(length, farthest) - length + amounts.size() * 14 + 32;
+  char* const line = buffer_.Extend(room) - length;
   for (Currency amount : amounts) {
-    AppendAmount(x, amount);
+    const AmountText text(amount);
+    int pad = ColumnOf(x) - text.length + 3 - static_cast<int>(length);
+    if (pad < 0) pad = 0;
+    if (text.negative) ++pad;  // the closing parenthesis keeps the points in one column
+    // The blanks with one fixed-size copy: they are mostly fewer than 32.
+    char* at = line + length;
+    if (pad <= 32) {
+      std::memcpy(at, kBlanks, 32);
+    } else {
+      std::memset(at, ' ', static_cast<std::size_t>(pad));
+    }
+    length += static_cast<std::size_t>(pad + text.length);
+    text.WriteBefore(line + length);
     x += step;
   }
-}
-
-// The screen's amount, made in the caller: a row of them costs no calls.
-[[gnu::always_inline]] inline void ReportOutput::AppendAmount(int x, Currency amount) {
-  // The blanks before it with one fixed-size copy, which the buffer's slack
-  // allows: they are mostly fewer than 32.
-  const AmountText text(amount);
-  int pad = ColumnOf(x) - text.length + 3 - static_cast<int>(buffer_.Size() - lineStart_);
-  if (pad < 0) pad = 0;
-  if (text.negative) ++pad;  // the closing parenthesis keeps the points in one column
-  static_assert(TextBuffer::kSlack >= 32);
-  char* at = buffer_.Extend(static_cast<std::size_t>(pad + text.length));
-  if (pad <= 32) {
-    std::memcpy(at, kBlanks, 32);
-  } else {
-    std::memset(at, ' ', static_cast<std::size_t>(pad));
-  }
-  text.WriteBefore(at + pad + text.length);
+  buffer_.CutTo(lineStart_ + length);
 }
 
 void ReportOutput::EndLine() {

@@ -144,7 +144,6 @@ class ReportOutput {
   // Kept apart from the screen's path, which a report takes millions of
   // times.
   [[gnu::noinline]] void PrintAmountOnPrinter(int x, Currency amount);
-  void AppendAmount(int x, Currency amount);
   // Screen: the line filled with blanks up to column col, or cut to it and
   // one blank added when it reaches that far already.
   void MoveToColumn(std::size_t col);
