@@ -22,10 +22,17 @@ constexpr const char* kFallbackFont = "Courier New";
 
 int ColumnOf(int x) { return x <= 0 ? 0 : x / TwipsPerColumn; }
 
+// Eight bytes at a time: report texts are mostly short ASCII.
 bool IsAscii(std::string_view text) {
-  for (char c : text)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  return true;
+  std::uint64_t high = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    high |= word;
+  }
+  for (; i < text.size(); ++i) high |= static_cast<unsigned char>(text[i]);
+  return (high & 0x8080808080808080u) == 0;
 }
 
 std::size_t Characters(const std::string& utf8) {
@@ -171,10 +178,17 @@ Status ReportOutput::BeginOutput(double size) {
 void ReportOutput::MoveToColumn(std::size_t col) {
   const std::size_t length = buffer_.Size() - lineStart_;
   if (col > length) {
-    buffer_.AppendBlanks(col - length);
+    // The blanks with one fixed-size copy where the slack allows it.
+    const std::size_t pad = col - length;
+    char* at = buffer_.Extend(pad);
+    if (pad <= 32) {
+      std::memcpy(at, kBlanks, 32);
+    } else {
+      std::memset(at, ' ', pad);
+    }
   } else {
     buffer_.CutTo(lineStart_ + col);
-    buffer_.AppendBlanks(1);
+    buffer_.Append(' ');
   }
 }
 
