@@ -115,9 +115,17 @@ class LedgerChecks {
     if (e >= runEnd_) ReadRun(e);
     return records_[static_cast<std::size_t>(slot_[static_cast<std::size_t>(k - first_)])];
   }
+  // Asks the processor for record k of employee e ahead of Check: the
+  // ledger takes the records of a run in another order than the file's.
+  void Prefetch(int e, int k) const {
+    if (e >= runEnd_) return;
+    const auto* at = reinterpret_cast<const char*>(&records_[static_cast<std::size_t>(slot_[static_cast<std::size_t>(k - first_)])]);
+    __builtin_prefetch(at);
+    __builtin_prefetch(at + sizeof(PaycheckRecord) - 1);
+  }
 
  private:
-  static constexpr std::size_t kBatch = 8192;
+  static constexpr std::size_t kBatch = 16384;
   static constexpr int kBlock = 1024;  // records read at once
 
   struct Date {
@@ -234,7 +242,10 @@ void PrintPayrollLedger(ReportContext& c) {
     for (std::size_t i = 0; i < 9; ++i) forward[i] = ytd[i] - inPeriod[i];
     Row(out, "Bal Fwd", forward, &employee);
 
-    for (int k : checks.Numbers(employee)) {
+    const std::span<const int> numbers = checks.Numbers(employee);
+    for (std::size_t n = 0; n < numbers.size(); ++n) {
+      const int k = numbers[n];
+      if (n + 1 < numbers.size()) checks.Prefetch(e, numbers[n + 1]);
       if (c.Yield()) return;
       if (PastPageEnd(c, kCheckMargin)) {
         if (c.Yield()) return;
