@@ -271,7 +271,9 @@ void ReportOutput::EndLine() {
   ++lines_.ScreenLineCount;
   buffer_.Append(kLineEnd);
   lineStart_ = buffer_.Size();
-  if (lineStart_ >= kBufferSize) FlushBuffer();
+  // Whole pieces of 64 KiB, so the file is written at page boundaries in
+  // pieces of one size.
+  if (lineStart_ >= kBufferSize) FlushBuffer(lineStart_ / kBufferSize * kBufferSize);
 }
 
 void ReportOutput::GoToLine(int n) {
@@ -340,11 +342,11 @@ void ReportOutput::SetJobName(const std::string& name) {
   if (ToPrinter()) printer_->SetJobName(name);
 }
 
-// Writes the ended lines; the line being built stays.
-void ReportOutput::FlushBuffer() {
+// Writes the first `count` bytes of the ended lines; the rest stays.
+void ReportOutput::FlushBuffer(std::size_t count) {
   std::size_t done = 0;
-  while (done < lineStart_) {
-    const ssize_t n = io_->PWrite(fd_, buffer_.Data() + done, lineStart_ - done, static_cast<off_t>(written_));
+  while (done < count) {
+    const ssize_t n = io_->PWrite(fd_, buffer_.Data() + done, count - done, static_cast<off_t>(written_));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       const int error = errno;
@@ -355,15 +357,15 @@ void ReportOutput::FlushBuffer() {
     done += static_cast<std::size_t>(n);
     written_ += n;
   }
-  buffer_.DropFront(lineStart_);
-  lineStart_ = 0;
+  buffer_.DropFront(count);
+  lineStart_ -= count;
 }
 
 Status ReportOutput::CloseScreenFile() {
   if (fd_ < 0) return Status::Ok();
   Status status;
   try {
-    FlushBuffer();
+    FlushBuffer(lineStart_);
   } catch (const ReportError& e) {
     status = {StatusCode::kWriteFailed, e.what()};
   }

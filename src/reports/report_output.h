@@ -147,7 +147,7 @@ class ReportOutput {
   // Screen: the line filled with blanks up to column col, or cut to it and
   // one blank added when it reaches that far already.
   void MoveToColumn(std::size_t col);
-  void FlushBuffer();
+  void FlushBuffer(std::size_t count);
 
   Printer* printer_ = nullptr;
   int printerFont_ = 0;
