@@ -119,7 +119,8 @@ class LedgerChecks {
   // ledger takes the records of a run in another order than the file's.
   void Prefetch(int e, int k) const {
     if (e >= runEnd_) return;
-    const auto* at = reinterpret_cast<const char*>(&records_[static_cast<std::size_t>(slot_[static_cast<std::size_t>(k - first_)])]);
+    const auto place = static_cast<std::size_t>(slot_[static_cast<std::size_t>(k - first_)]);
+    const auto* at = reinterpret_cast<const char*>(&records_[place]);
     __builtin_prefetch(at);
     __builtin_prefetch(at + sizeof(PaycheckRecord) - 1);
   }
@@ -156,7 +157,8 @@ class LedgerChecks {
       }
       marked_[w] = 0;
     }
-    records_.resize(wanted_.size());
+    records_.clear();  // made anew record by record: filling it first would cost a pass
+    records_.reserve(wanted_.size());
     for (std::size_t i = 0; i < wanted_.size();) {
       const int block = wanted_[i];
       std::size_t j = i;
@@ -164,8 +166,8 @@ class LedgerChecks {
       c_.data.ReadCheckBytes(block, wanted_[j] - block + 1, bytes_);
       for (; i <= j; ++i) {
         const auto at = static_cast<std::size_t>(wanted_[i] - block) * PaycheckRecord::kSize;
-        records_[i] = Decode<PaycheckRecord>(
-            std::span<const std::uint8_t, PaycheckRecord::kSize>(bytes_.data() + at, PaycheckRecord::kSize));
+        records_.push_back(Decode<PaycheckRecord>(
+            std::span<const std::uint8_t, PaycheckRecord::kSize>(bytes_.data() + at, PaycheckRecord::kSize)));
       }
     }
   }

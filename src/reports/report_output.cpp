@@ -14,8 +14,6 @@ namespace kevo {
 
 namespace {
 
-constexpr std::size_t kBufferSize = 64 * 1024;
-constexpr std::string_view kLineEnd = "\r\n";
 constexpr int kOverflowShift = 900;  // where the overflow marker starts, left of x
 const Currency kLargestAmount = Currency::FromCents(9999999999);
 constexpr const char* kFallbackFont = "Courier New";
@@ -261,19 +259,12 @@ void ReportOutput::PrintAmounts(int x, int step, std::span<const Currency> amoun
   buffer_.CutTo(lineStart_ + length);
 }
 
-void ReportOutput::EndLine() {
+void ReportOutput::EndOtherLine() {
   if (ToPrinter()) {
     Check(printer_->EndLine());
     return;
   }
-  if (fd_ < 0) throw ReportError("The screen file is not open.");
-  if (keepLineTable_) lines_.LineStarts.push_back(written_ + static_cast<std::int64_t>(lineStart_) + 1);
-  ++lines_.ScreenLineCount;
-  buffer_.Append(kLineEnd);
-  lineStart_ = buffer_.Size();
-  // Whole pieces of 64 KiB, so the file is written at page boundaries in
-  // pieces of one size.
-  if (lineStart_ >= kBufferSize) FlushBuffer(lineStart_ / kBufferSize * kBufferSize);
+  throw ReportError("The screen file is not open.");
 }
 
 void ReportOutput::GoToLine(int n) {
