@@ -112,7 +112,7 @@ class CheckListing {
   }
 
   bool ListedCheck(const PaycheckRecord& check) {
-    const int e = c_.data.FirstEmployeeWithSsn(check.SSN);
+    const int e = c_.data.FirstEmployeeWithSsn(check.SSN, c_.CurrentEmployee + 1);
     if (e == 0) return false;
     c_.CurrentEmployee = e;
     return c_.choices.InState(c_.data.Employee(e));

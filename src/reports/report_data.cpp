@@ -75,7 +75,9 @@ std::vector<PaycheckRecord> ReportData::ReadChecks(int first, int count) const {
 
 void ReportData::IndexEmployees() const {
   firstBySsn_.Reserve(static_cast<std::size_t>(data_.EmployeeCount()));
-  for (int e = 1; e <= data_.EmployeeCount(); ++e) firstBySsn_.Add(Employee(e).SSN, e);
+  firstOfSsn_.assign(static_cast<std::size_t>(data_.EmployeeCount()) + 1, false);
+  for (int e = 1; e <= data_.EmployeeCount(); ++e)
+    firstOfSsn_[static_cast<std::size_t>(e)] = firstBySsn_.Add(Employee(e).SSN, e) == e;
   indexed_ = true;
 }
 

@@ -44,6 +44,15 @@ class ReportData {
     if (!indexed_) IndexEmployees();
     return firstBySsn_.Find(ssn);
   }
+  // The same, trying employee `guess` before the table: a walk in file
+  // order meets a pay date's employees mostly in table order.
+  int FirstEmployeeWithSsn(std::int32_t ssn, int guess) const {
+    if (!indexed_) IndexEmployees();
+    if (guess >= 1 && guess <= EmployeeCount() && firstOfSsn_[static_cast<std::size_t>(guess)] &&
+        data_.EmployeeTable(guess).SSN == ssn)
+      return guess;
+    return firstBySsn_.Find(ssn);
+  }
 
   // A print preview numbers the checks without writing the numbers: from
   // then on records first, first + 1, ... read with these numbers (UTF-8)
@@ -65,6 +74,7 @@ class ReportData {
   mutable FixedText<5> shown_;
   mutable bool indexed_ = false;
   mutable SsnTable firstBySsn_;
+  mutable std::vector<bool> firstOfSsn_;  // by employee: no earlier one has the number
 };
 
 }  // namespace kevo

@@ -31,6 +31,7 @@ bool SumChecks(const ReportData& data, int first, int last, ReportTotals& totals
   std::vector<std::uint8_t> bytes;  // one block's records, the same buffer for every block
   DayNumber quarterDate = data.Index(1).CheckDate;
   bool inQuarter = data.QuarterOf(1) == quarter;
+  int previous = 0;  // the employee of the last check counted
   for (int start = 1; start <= last; start += kBlock) {
     const int count = std::min(kBlock, last - start + 1);
     data.ReadCheckBytes(start, count, bytes);
@@ -47,8 +48,9 @@ bool SumChecks(const ReportData& data, int first, int last, ReportTotals& totals
       // The index holds the record's number; of the record only the
       // amounts are needed, taken straight from its bytes.
       const PaycheckIndexEntry& entry = data.Index(k);
-      const int e = data.FirstEmployeeWithSsn(entry.SSN);
+      const int e = data.FirstEmployeeWithSsn(entry.SSN, previous + 1);
       if (e == 0) continue;
+      previous = e;
       const std::uint8_t* amounts = bytes.data() + static_cast<std::size_t>(j) * PaycheckRecord::kSize + kAmountOffset;
       // The file is in date order: a pay date's checks stand together.
       if (entry.CheckDate != quarterDate) {
