@@ -77,7 +77,7 @@ class CheckListing {
     c_.Status("Preparing " + title_ + " ...");
     if (LineItems* items = out_.Items()) items->Table(title_, ItemHeadings());
     const ReportPeriod& p = c_.period;
-    CheckReader reader(c_.data, p.LastCheck);
+    CheckReader reader(c_.data, p.LastCheck, history_ ? CheckReader::Walk::kSparse : CheckReader::Walk::kDense);
     for (int k = p.FirstCheck; k <= p.LastCheck; ++k) {
       if (k == p.FirstCheck || PastPageEnd(c_, kHeadingMargin)) {
         if (k != p.FirstCheck) {
@@ -112,7 +112,7 @@ class CheckListing {
   }
 
   bool ListedCheck(const PaycheckRecord& check) {
-    const int e = c_.data.FirstEmployeeWithSsn(check.SSN);
+    const int e = c_.data.FirstEmployeeWithSsn(check.SSN, c_.CurrentEmployee + 1);
     if (e == 0) return false;
     c_.CurrentEmployee = e;
     return c_.choices.InState(c_.data.Employee(e));
@@ -151,9 +151,14 @@ class CheckListing {
     PrintItems(out_, items);
     out_.EndLine();
     out_.PrintAt(kDateX, DateText(check.CheckDate));
-    for (std::size_t i = 0; i < 9; ++i) {
-      out_.PrintAmount(MoneyColumn(static_cast<int>(i)), check.Amount[i]);
-      moneyTotals_[i] += check.Amount[i];
+    if (SumsInRange(moneyTotals_, check.Amount)) {
+      PrintMoneyRow(out_, check.Amount);
+      for (std::size_t i = 0; i < 9; ++i) moneyTotals_[i] += check.Amount[i];
+    } else {  // the row stops where the sum leaves the range
+      for (std::size_t i = 0; i < 9; ++i) {
+        out_.PrintAmount(MoneyColumn(static_cast<int>(i)), check.Amount[i]);
+        moneyTotals_[i] += check.Amount[i];
+      }
     }
     out_.EndLine();
     out_.EndLine();

@@ -7,7 +7,7 @@ namespace kevo {
 const PaycheckRecord& CheckReader::At(int k) {
   if (count_ == 0 || k < first_ || k >= first_ + count_) {
     first_ = k;
-    count_ = std::max(1, std::min(kBlock, last_ - k + 1));
+    count_ = std::max(1, std::min(blockRecords_, last_ - k + 1));
     data_.ReadCheckBytes(k, count_, block_);
   }
   record_ = Decode<PaycheckRecord>(std::span<const std::uint8_t, PaycheckRecord::kSize>(

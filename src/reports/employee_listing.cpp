@@ -55,7 +55,7 @@ void EmployeeItem(LineItems* items, const EmployeeRecord& e) {
 }
 
 void PrintEmployee(ReportOutput& out, const EmployeeRecord& e) {
-  out.PrintAt(0, e.Name.Utf8());
+  out.PrintAt(0, e.Name);
   out.PrintAt(kSsnX, SsnText(e.SSN));
   out.PrintAt(kRateX, RightAligned(FixedRight(Currency::FromFloat(e.PayRate), 0), 11));
   out.PrintAt(kStatusX, e.Status.Utf8() + SignedText(static_cast<long>(e.Dependents)));
@@ -64,10 +64,10 @@ void PrintEmployee(ReportOutput& out, const EmployeeRecord& e) {
   out.PrintAt(kExtraStateX, RightAligned(SignedText(e.ExtraStateWh), 5));
   for (int x : kWriteInX) out.PrintAt(x, "_____");
   out.EndLine();
-  out.PrintAt(kAddressX, e.Address.Utf8());
-  out.PrintAt(kMemoX, e.MemoLine.Utf8());
+  out.PrintAt(kAddressX, e.Address);
+  out.PrintAt(kMemoX, e.MemoLine);
   out.EndLine();
-  out.PrintAt(kAddressX, e.CityStateZip.Utf8());
+  out.PrintAt(kAddressX, e.CityStateZip);
   out.EndLine();
   EmployeeItem(out.Items(), e);
 }

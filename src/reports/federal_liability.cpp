@@ -73,8 +73,15 @@ void PrintFederalLiability(ReportContext& c) {
   const int q = c.data.QuarterOf(c.period.LastCheck) + 1;
   Liability liability{};
   CheckReader reader(c.data, c.data.PaycheckCount());
+  // A pay date's checks stand together: its calendar date is worked out
+  // once.
+  DayNumber day = 0;
+  CivilDate date = DateFromDay(day);
   for (int k = 1; k <= c.data.PaycheckCount(); ++k) {
-    const CivilDate date = DateFromDay(c.data.Index(k).CheckDate);
+    if (const DayNumber d = c.data.Index(k).CheckDate; d != day) {
+      day = d;
+      date = DateFromDay(day);
+    }
     if ((date.month + 2) / 3 != q) continue;
     const PaycheckRecord& check = reader.At(k);
     Currency owed = check.Amount[1] + check.Amount[2] * 2 + check.Amount[3] * 2;

@@ -1,6 +1,5 @@
 #include "reports/quarterly_listing.h"
 
-#include "data/cp1252.h"
 #include "data/employee_table.h"
 #include "reports/line_items.h"
 #include "reports/report_columns.h"
@@ -74,7 +73,7 @@ class QuarterlyListing {
       pageWithheld_ += Withheld(e);
       const EmployeeRecord& employee = c_.data.Employee(e);
       out_.PrintAt(kLeftX - ox_, SsnText(employee.SSN));
-      out_.PrintAt(kNameX - ox_, Cp1252ToUtf8(employee.Name.View().substr(0, kNameLength)));
+      out_.PrintCp1252At(kNameX - ox_, employee.Name.View().substr(0, kNameLength));
       out_.PrintAmount(kGrossX - ox_, Gross(e));
       out_.PrintAmount(kWithheldX - ox_, Withheld(e));
       if (LineItems* items = out_.Items())

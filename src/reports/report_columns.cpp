@@ -1,5 +1,6 @@
 #include "reports/report_columns.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,7 +33,16 @@ void PrintMoneyCaptions(ReportOutput& out, const ConfigRecord& config) {
 }
 
 void PrintMoneyRow(ReportOutput& out, const MoneyColumns& amounts) {
-  for (int i = 0; i < 9; ++i) out.PrintAmount(MoneyColumn(i), amounts[static_cast<std::size_t>(i)]);
+  out.PrintAmounts(MoneyColumn(0), kColumnStep, amounts);
+}
+
+bool SumsInRange(const MoneyColumns& sum, const MoneyColumns& amounts) {
+  bool out = false;
+  for (std::size_t i = 0; i < 9; ++i) {
+    std::int64_t ignored;
+    out |= __builtin_add_overflow(sum[i].Raw(), amounts[i].Raw(), &ignored);
+  }
+  return !out;
 }
 
 std::string DeductionCaption(int type) { return NameOf(DeductionNames, type); }
@@ -51,6 +61,10 @@ bool PastPageEnd(ReportContext& context, int margin) {
 std::string SignedText(long value) { return (value < 0 ? "" : " ") + std::to_string(value); }
 
 std::string SignedText(float value) {
+  // A whole number below ten million is its digits in the general form;
+  // most of the amounts shown this way are 0.
+  if (value == std::trunc(value) && std::fabs(value) < 1e7f && !(value == 0 && std::signbit(value)))
+    return SignedText(static_cast<long>(value));
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(value));
   // Past seven digits the general form turns to an exponent; a plain number

@@ -27,6 +27,9 @@ constexpr int MoneyColumn(int i) { return kMoneyColumn0 + kColumnStep * i; }
 void PrintMoneyCaptions(ReportOutput& out, const ConfigRecord& config);
 // The nine amounts, each with its point on its column; the line is not ended.
 void PrintMoneyRow(ReportOutput& out, const MoneyColumns& amounts);
+// Whether every column of sum + amounts stays in the money range: a row is
+// then printed whole and summed after.
+bool SumsInRange(const MoneyColumns& sum, const MoneyColumns& amounts);
 
 // The caption of a deduction or other-income type; empty for a type the
 // tables do not have.

@@ -9,19 +9,10 @@
 namespace kevo {
 
 namespace {
-const PaycheckIndexEntry kNoEntry{};
 constexpr std::size_t kCheckNoOffset = FieldOffset<PaycheckRecord>("CheckNo");
 }  // namespace
 
-const EmployeeRecord& ReportData::Employee(int e) const {
-  if (e < 1 || e > data_.EmployeeCount()) throw ReportError("There is no employee " + std::to_string(e) + ".");
-  return data_.EmployeeTable(e);
-}
-
-const PaycheckIndexEntry& ReportData::Index(int k) const {
-  if (k < 1 || k > data_.PaycheckCount()) return kNoEntry;
-  return data_.PaycheckIndex(k);
-}
+void ReportData::NoEmployee(int e) { throw ReportError("There is no employee " + std::to_string(e) + "."); }
 
 int ReportData::QuarterOf(int k) const { return (DateFromDay(Index(k).CheckDate).month - 1) / 3; }
 
@@ -82,13 +73,12 @@ std::vector<PaycheckRecord> ReportData::ReadChecks(int first, int count) const {
   return records;
 }
 
-int ReportData::FirstEmployeeWithSsn(std::int32_t ssn) const {
-  if (!indexed_) {
-    for (int e = data_.EmployeeCount(); e >= 1; --e) firstBySsn_[Employee(e).SSN] = e;
-    indexed_ = true;
-  }
-  const auto it = firstBySsn_.find(ssn);
-  return it == firstBySsn_.end() ? 0 : it->second;
+void ReportData::IndexEmployees() const {
+  firstBySsn_.Reserve(static_cast<std::size_t>(data_.EmployeeCount()));
+  firstOfSsn_.assign(static_cast<std::size_t>(data_.EmployeeCount()) + 1, false);
+  for (int e = 1; e <= data_.EmployeeCount(); ++e)
+    firstOfSsn_[static_cast<std::size_t>(e)] = firstBySsn_.Add(Employee(e).SSN, e) == e;
+  indexed_ = true;
 }
 
 }  // namespace kevo

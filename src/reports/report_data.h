@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "data/payroll_data.h"
+#include "reports/ssn_table.h"
 
 namespace kevo {
 
@@ -17,11 +17,17 @@ class ReportData {
   explicit ReportData(const PayrollData& data) : data_(data) {}
 
   int EmployeeCount() const { return data_.EmployeeCount(); }
-  const EmployeeRecord& Employee(int e) const;  // 1..EmployeeCount
+  const EmployeeRecord& Employee(int e) const {  // 1..EmployeeCount
+    if (e < 1 || e > data_.EmployeeCount()) NoEmployee(e);
+    return data_.EmployeeTable(e);
+  }
   int PaycheckCount() const { return data_.PaycheckCount(); }
   // Entry k of the paycheck index; entry 0, or one past the table, holds
   // zeros (a check date of day 0).
-  const PaycheckIndexEntry& Index(int k) const;
+  const PaycheckIndexEntry& Index(int k) const {
+    if (k < 1 || k > data_.PaycheckCount()) return kNoEntry;
+    return data_.PaycheckIndex(k);
+  }
   // Calendar quarter 0..3 of the check date of record k.
   int QuarterOf(int k) const;
   PaycheckRecord ReadCheck(int k) const;
@@ -34,7 +40,19 @@ class ReportData {
 
   // The first employee 1..EmployeeCount with this Social Security number, 0
   // when none has it.
-  int FirstEmployeeWithSsn(std::int32_t ssn) const;
+  int FirstEmployeeWithSsn(std::int32_t ssn) const {
+    if (!indexed_) IndexEmployees();
+    return firstBySsn_.Find(ssn);
+  }
+  // The same, trying employee `guess` before the table: a walk in file
+  // order meets a pay date's employees mostly in table order.
+  int FirstEmployeeWithSsn(std::int32_t ssn, int guess) const {
+    if (!indexed_) IndexEmployees();
+    if (guess >= 1 && guess <= EmployeeCount() && firstOfSsn_[static_cast<std::size_t>(guess)] &&
+        data_.EmployeeTable(guess).SSN == ssn)
+      return guess;
+    return firstBySsn_.Find(ssn);
+  }
 
   // A print preview numbers the checks without writing the numbers: from
   // then on records first, first + 1, ... read with these numbers (UTF-8)
@@ -43,16 +61,20 @@ class ReportData {
   void ShowCheckNumbers(int first, std::vector<std::string> numbers);
 
  private:
+  static constexpr PaycheckIndexEntry kNoEntry{};
+  [[noreturn]] static void NoEmployee(int e);
   // The number a preview gave record k; null when it gave none.
   const FixedText<5>* ShownNumber(int k) const;
   void Renumbered(int k, PaycheckRecord& record) const;
+  void IndexEmployees() const;
 
   const PayrollData& data_;
   int numberedFirst_ = 0;
   std::vector<std::string> numbers_;
   mutable FixedText<5> shown_;
   mutable bool indexed_ = false;
-  mutable std::unordered_map<std::int32_t, int> firstBySsn_;
+  mutable SsnTable firstBySsn_;
+  mutable std::vector<bool> firstOfSsn_;  // by employee: no earlier one has the number
 };
 
 }  // namespace kevo

@@ -14,18 +14,23 @@ namespace kevo {
 
 namespace {
 
-constexpr std::size_t kBufferSize = 64 * 1024;
-constexpr std::string_view kLineEnd = "\r\n";
 constexpr int kOverflowShift = 900;  // where the overflow marker starts, left of x
 const Currency kLargestAmount = Currency::FromCents(9999999999);
 constexpr const char* kFallbackFont = "Courier New";
 
 int ColumnOf(int x) { return x <= 0 ? 0 : x / TwipsPerColumn; }
 
+// Eight bytes at a time: report texts are mostly short ASCII.
 bool IsAscii(std::string_view text) {
-  for (char c : text)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  return true;
+  std::uint64_t high = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    high |= word;
+  }
+  for (; i < text.size(); ++i) high |= static_cast<unsigned char>(text[i]);
+  return (high & 0x8080808080808080u) == 0;
 }
 
 std::size_t Characters(const std::string& utf8) {
@@ -171,10 +176,17 @@ Status ReportOutput::BeginOutput(double size) {
 void ReportOutput::MoveToColumn(std::size_t col) {
   const std::size_t length = buffer_.Size() - lineStart_;
   if (col > length) {
-    buffer_.AppendBlanks(col - length);
+    // The blanks with one fixed-size copy where the slack allows it.
+    const std::size_t pad = col - length;
+    char* at = buffer_.Extend(pad);
+    if (pad <= 32) {
+      std::memcpy(at, kBlanks, 32);
+    } else {
+      std::memset(at, ' ', pad);
+    }
   } else {
     buffer_.CutTo(lineStart_ + col);
-    buffer_.AppendBlanks(1);
+    buffer_.Append(' ');
   }
 }
 
@@ -209,38 +221,50 @@ void ReportOutput::PrintAmountOnPrinter(int x, Currency amount) {
   Check(printer_->Print(s));
 }
 
-void ReportOutput::PrintAmount(int x, Currency amount) {
+void ReportOutput::PrintAmount(int x, Currency amount) { PrintAmounts(x, 0, std::span<const Currency>(&amount, 1)); }
+
+void ReportOutput::PrintAmounts(int x, int step, std::span<const Currency> amounts) {
   if (ToPrinter()) {
-    PrintAmountOnPrinter(x, amount);
+    for (Currency amount : amounts) {
+      PrintAmountOnPrinter(x, amount);
+      x += step;
+    }
     return;
   }
-  // The blanks before it with one fixed-size copy, which the buffer's slack
-  // allows: they are mostly fewer than 32.
-  const AmountText text(amount);
-  int pad = ColumnOf(x) - text.length + 3 - static_cast<int>(buffer_.Size() - lineStart_);
-  if (pad < 0) pad = 0;
-  if (text.negative) ++pad;  // the closing parenthesis keeps the points in one column
-  static_assert(TextBuffer::kSlack >= 32);
-  char* at = buffer_.Extend(static_cast<std::size_t>(pad + text.length));
-  if (pad <= 32) {
-    std::memcpy(at, kBlanks, 32);
-  } else {
-    std::memset(at, ' ', static_cast<std::size_t>(pad));
+  if (amounts.empty()) return;
+  // Room for the whole row at once, so the line is built through a pointer
+  // of its own: up to the farthest column, then each amount with its
+  // parenthesis, and the 32 blanks copied ahead of each.
+  std::size_t length = buffer_.Size() - lineStart_;
+  const int lastX = x + step * static_cast<int>(amounts.size() - 1);
+  const auto farthest = static_cast<std::size_t>(ColumnOf(std::max(x, lastX))) + 4;
+  const std::size_t room = std::max(length, farthest) - length + amounts.size() * 14 + 32;
+  char* const line = buffer_.Extend(room) - length;
+  for (Currency amount : amounts) {
+    const AmountText text(amount);
+    int pad = ColumnOf(x) - text.length + 3 - static_cast<int>(length);
+    if (pad < 0) pad = 0;
+    if (text.negative) ++pad;  // the closing parenthesis keeps the points in one column
+    // The blanks with one fixed-size copy: they are mostly fewer than 32.
+    char* at = line + length;
+    if (pad <= 32) {
+      std::memcpy(at, kBlanks, 32);
+    } else {
+      std::memset(at, ' ', static_cast<std::size_t>(pad));
+    }
+    length += static_cast<std::size_t>(pad + text.length);
+    text.WriteBefore(line + length);
+    x += step;
   }
-  text.WriteBefore(at + pad + text.length);
+  buffer_.CutTo(lineStart_ + length);
 }
 
-void ReportOutput::EndLine() {
+void ReportOutput::EndOtherLine() {
   if (ToPrinter()) {
     Check(printer_->EndLine());
     return;
   }
-  if (fd_ < 0) throw ReportError("The screen file is not open.");
-  if (keepLineTable_) lines_.LineStarts.push_back(written_ + static_cast<std::int64_t>(lineStart_) + 1);
-  ++lines_.ScreenLineCount;
-  buffer_.Append(kLineEnd);
-  lineStart_ = buffer_.Size();
-  if (lineStart_ >= kBufferSize) FlushBuffer();
+  throw ReportError("The screen file is not open.");
 }
 
 void ReportOutput::GoToLine(int n) {
@@ -309,11 +333,11 @@ void ReportOutput::SetJobName(const std::string& name) {
   if (ToPrinter()) printer_->SetJobName(name);
 }
 
-// Writes the ended lines; the line being built stays.
-void ReportOutput::FlushBuffer() {
+// Writes the first `count` bytes of the ended lines; the rest stays.
+void ReportOutput::FlushBuffer(std::size_t count) {
   std::size_t done = 0;
-  while (done < lineStart_) {
-    const ssize_t n = io_->PWrite(fd_, buffer_.Data() + done, lineStart_ - done, static_cast<off_t>(written_));
+  while (done < count) {
+    const ssize_t n = io_->PWrite(fd_, buffer_.Data() + done, count - done, static_cast<off_t>(written_));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       const int error = errno;
@@ -324,15 +348,15 @@ void ReportOutput::FlushBuffer() {
     done += static_cast<std::size_t>(n);
     written_ += n;
   }
-  buffer_.DropFront(lineStart_);
-  lineStart_ = 0;
+  buffer_.DropFront(count);
+  lineStart_ -= count;
 }
 
 Status ReportOutput::CloseScreenFile() {
   if (fd_ < 0) return Status::Ok();
   Status status;
   try {
-    FlushBuffer();
+    FlushBuffer(lineStart_);
   } catch (const ReportError& e) {
     status = {StatusCode::kWriteFailed, e.what()};
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,7 +92,21 @@ class ReportOutput {
   void PrintCp1252At(int x, std::string_view cp1252);
   // An amount (ReportAmountText) with its decimal point at x.
   void PrintAmount(int x, Currency amount);
-  void EndLine();
+  // Amounts with their points at x, x + step, ...
+  void PrintAmounts(int x, int step, std::span<const Currency> amounts);
+  void EndLine() {
+    if (ToPrinter() || fd_ < 0) {
+      EndOtherLine();
+      return;
+    }
+    if (keepLineTable_) lines_.LineStarts.push_back(written_ + static_cast<std::int64_t>(lineStart_) + 1);
+    ++lines_.ScreenLineCount;
+    buffer_.Append(std::string_view("\r\n"));
+    lineStart_ = buffer_.Size();
+    // Whole pieces of 64 KiB, so the file is written at page boundaries in
+    // pieces of one size.
+    if (lineStart_ >= kWriteSize) FlushBuffer(lineStart_ / kWriteSize * kWriteSize);
+  }
   // Line n (from 1) of a pre-printed form: (n - 1) x 240 - PrinterOffsetY on
   // the printer; in the screen file, line ends up to line n (8 and 9 start
   // the count of a form page at the current screen line).
@@ -137,6 +152,9 @@ class ReportOutput {
   int CurrentLine() const { return currentLine_; }
 
  private:
+  static constexpr std::size_t kWriteSize = 64 * 1024;
+  // The printer's line end, or the error of a screen file not open.
+  void EndOtherLine();
   void Check(bool ok);
   // Kept apart from the screen's path, which a report takes millions of
   // times.
@@ -144,7 +162,7 @@ class ReportOutput {
   // Screen: the line filled with blanks up to column col, or cut to it and
   // one blank added when it reaches that far already.
   void MoveToColumn(std::size_t col);
-  void FlushBuffer();
+  void FlushBuffer(std::size_t count);
 
   Printer* printer_ = nullptr;
   int printerFont_ = 0;

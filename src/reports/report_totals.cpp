@@ -10,6 +10,62 @@ namespace kevo {
 namespace {
 constexpr int kBlock = 1024;  // records read at once
 constexpr std::size_t kAmountOffset = FieldOffset<PaycheckRecord>("Amount");
+
+// Adds a check's nine amounts, as the file holds them, to a row.
+void AddAmounts(MoneyColumns& row, const std::uint8_t* amounts) {
+  for (std::size_t i = 0; i < 9; ++i) {
+    std::int64_t raw;
+    std::memcpy(&raw, amounts + i * sizeof raw, sizeof raw);
+    row[i] += Currency::FromRaw(raw);
+  }
+}
+
+bool SumChecks(const ReportData& data, int first, int last, ReportTotals& totals, const ReadProgress& progress,
+               bool periodIsYear) {
+  const int quarter = data.QuarterOf(last);
+  int shown = 0;
+  // The record at which the percentage next changes, so that it is worked
+  // out once a percent rather than once a record.
+  auto nextPercentAt = [&] { return static_cast<int>((static_cast<long long>(shown + 1) * last + 99) / 100); };
+  int next = nextPercentAt();
+  std::vector<std::uint8_t> bytes;  // one block's records, the same buffer for every block
+  DayNumber quarterDate = data.Index(1).CheckDate;
+  bool inQuarter = data.QuarterOf(1) == quarter;
+  int previous = 0;  // the employee of the last check counted
+  for (int start = 1; start <= last; start += kBlock) {
+    const int count = std::min(kBlock, last - start + 1);
+    data.ReadCheckBytes(start, count, bytes);
+    for (int j = 0; j < count; ++j) {
+      const int k = start + j;
+      if (k >= next) {
+        const int percent = static_cast<int>(static_cast<long long>(k) * 100 / last);
+        if (percent != shown) {
+          shown = percent;
+          if (progress && progress(percent)) return false;
+        }
+        next = nextPercentAt();
+      }
+      // The index holds the record's number; of the record only the
+      // amounts are needed, taken straight from its bytes.
+      const PaycheckIndexEntry& entry = data.Index(k);
+      const int e = data.FirstEmployeeWithSsn(entry.SSN, previous + 1);
+      if (e == 0) continue;
+      previous = e;
+      const std::uint8_t* amounts = bytes.data() + static_cast<std::size_t>(j) * PaycheckRecord::kSize + kAmountOffset;
+      // The file is in date order: a pay date's checks stand together.
+      if (entry.CheckDate != quarterDate) {
+        quarterDate = entry.CheckDate;
+        inQuarter = data.QuarterOf(k) == quarter;
+      }
+      const auto row = static_cast<std::size_t>(e);
+      AddAmounts(totals.YtdByEmployee[row], amounts);
+      if (k >= first && !periodIsYear) AddAmounts(totals.PeriodByEmployee[row], amounts);
+      if (inQuarter) AddAmounts(totals.QtdByEmployee[row], amounts);
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool ReadChecks(const ReportData& data, int first, int last, ReportTotals& totals, const ReadProgress& progress) {
@@ -17,43 +73,17 @@ bool ReadChecks(const ReportData& data, int first, int last, ReportTotals& total
   totals.YtdByEmployee.assign(rows, MoneyColumns{});
   totals.QtdByEmployee.assign(rows, MoneyColumns{});
   totals.PeriodByEmployee.assign(rows, MoneyColumns{});
-  const int quarter = data.QuarterOf(last);
-  int shown = 0;
-  std::vector<std::uint8_t> bytes;  // one block's records, the same buffer for every block
-  DayNumber quarterDate = data.Index(1).CheckDate;
-  bool inQuarter = data.QuarterOf(1) == quarter;
-  for (int start = 1; start <= last; start += kBlock) {
-    const int count = std::min(kBlock, last - start + 1);
-    data.ReadCheckBytes(start, count, bytes);
-    for (int j = 0; j < count; ++j) {
-      const int k = start + j;
-      const int percent = static_cast<int>(static_cast<long long>(k) * 100 / last);
-      if (percent != shown) {
-        shown = percent;
-        if (progress && progress(percent)) return false;
-      }
-      // The index holds the record's number; of the record only the
-      // amounts are needed, taken straight from its bytes.
-      const int e = data.FirstEmployeeWithSsn(data.Index(k).SSN);
-      if (e == 0) continue;
-      const std::uint8_t* amounts = bytes.data() + static_cast<std::size_t>(j) * PaycheckRecord::kSize + kAmountOffset;
-      // The file is in date order: a pay date's checks stand together.
-      const DayNumber date = data.Index(k).CheckDate;
-      if (date != quarterDate) {
-        quarterDate = date;
-        inQuarter = data.QuarterOf(k) == quarter;
-      }
-      for (std::size_t i = 0; i < 9; ++i) {
-        std::int64_t raw;
-        std::memcpy(&raw, amounts + i * sizeof raw, sizeof raw);
-        const Currency amount = Currency::FromRaw(raw);
-        totals.YtdByEmployee[static_cast<std::size_t>(e)][i] += amount;
-        if (k >= first) totals.PeriodByEmployee[static_cast<std::size_t>(e)][i] += amount;
-        if (inQuarter) totals.QtdByEmployee[static_cast<std::size_t>(e)][i] += amount;
-      }
-    }
+  // From record 1 the period's sums are the year's, summed alike: they are
+  // copied once at the end, also when the walk stops early.
+  const bool periodIsYear = first <= 1;
+  try {
+    const bool done = SumChecks(data, first, last, totals, progress, periodIsYear);
+    if (periodIsYear) totals.PeriodByEmployee = totals.YtdByEmployee;
+    return done;
+  } catch (...) {
+    if (periodIsYear) totals.PeriodByEmployee = totals.YtdByEmployee;
+    throw;
   }
-  return true;
 }
 
 }  // namespace kevo

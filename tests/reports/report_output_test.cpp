@@ -24,26 +24,31 @@ std::string FileText(const std::string& path) {
   return {bytes.begin(), bytes.end()};
 }
 
+struct AmountCase {
+  Currency amount;
+  const char* text;
+};
+const AmountCase kAmountCases[] = {
+    {Cents(1250), "12.50"},
+    {Cents(-300), "(3.00)"},
+    {Cents(0), "0.00"},
+    {Cents(5), "0.05"},
+    {Currency::FromRaw(23450), "2.35"},    // 2.345: halves away from zero
+    {Currency::FromRaw(-23450), "(2.35)"},
+    {Currency::FromRaw(49), "0.00"},       // 0.0049
+    {Currency::FromRaw(99950), "10.00"},   // 9.995 carries into the dollars
+    {Cents(123456789), "1234567.89"},      // no thousands separators
+    {Cents(-1234567), "(12345.67)"},
+    {Cents(1000000000), "10000000.00"},
+    {Cents(9999999999), "99999999.99"},    // the largest that fits
+    {Cents(-9999999999), "(99999999.99)"},
+    {Cents(10000000000), ">>>>>>>>>"},
+    {Cents(-10000000000), ">>>>>>>>>"},
+    {Currency::FromDollars(123456789), ">>>>>>>>>"},
+};
+
 TEST(ReportAmountText, FormatsTwoDecimalsNegativesInParenthesesAndOverflow) {
-  struct Case {
-    Currency amount;
-    const char* text;
-  };
-  const Case cases[] = {
-      {Cents(1250), "12.50"},
-      {Cents(-300), "(3.00)"},
-      {Cents(0), "0.00"},
-      {Cents(5), "0.05"},
-      {Currency::FromRaw(23450), "2.35"},    // 2.345: halves away from zero
-      {Currency::FromRaw(-23450), "(2.35)"},
-      {Currency::FromRaw(49), "0.00"},       // 0.0049
-      {Cents(123456789), "1234567.89"},      // no thousands separators
-      {Cents(9999999999), "99999999.99"},    // the largest that fits
-      {Cents(10000000000), ">>>>>>>>>"},
-      {Cents(-10000000000), ">>>>>>>>>"},
-      {Currency::FromDollars(123456789), ">>>>>>>>>"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(ReportAmountText(c.amount), c.text) << c.amount.ToString4();
+  for (const AmountCase& c : kAmountCases) EXPECT_EQ(ReportAmountText(c.amount), c.text) << c.amount.ToString4();
 }
 
 class ReportOutputScreen : public ::testing::Test {
@@ -89,6 +94,22 @@ TEST_F(ReportOutputScreen, PlacesTextAndAmountsInColumns) {
     ASSERT_TRUE(out.BeginOutput(10).ok());
     for (const Step& step : c.steps) step(out);
     EXPECT_EQ(out.ScreenLine(), c.line) << c.what;
+  }
+}
+
+// Each amount in the screen file as the printer gets it, its point at
+// column 4935 / 105 = 47; the overflow marker starts six columns before,
+// one later when negative, where the parenthesis would have moved it.
+TEST_F(ReportOutputScreen, AmountsAreWrittenAsTheirTextWithThePointAtTheColumn) {
+  for (const AmountCase& c : kAmountCases) {
+    ReportOutput out(path, {});
+    ASSERT_TRUE(out.BeginOutput(10).ok());
+    out.PrintAt(0, "x");
+    out.PrintAmount(4935, c.amount);
+    const std::string text = c.text;
+    const std::size_t point = text.find('.');
+    const std::size_t blanks = point != std::string::npos ? 47 - point : c.amount < Currency() ? 42 : 41;
+    EXPECT_EQ(out.ScreenLine(), " x" + std::string(blanks - 2, ' ') + text) << c.amount.ToString4();
   }
 }
 
