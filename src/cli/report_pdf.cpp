@@ -12,6 +12,7 @@
 #ifdef KEVO_CLI_PDF
 #include "platform/qt/pdf_file.h"
 #endif
+#include "reports/print_alignment.h"
 #include "reports/printer_offsets.h"
 
 namespace kevo::cli {
@@ -31,12 +32,17 @@ namespace {
 // library folder of an installed copy. Only these two places, both found
 // from the executable itself: nothing from the environment decides what
 // code is loaded.
-PrintToPdfFileEntry LoadPdfModule(std::string& error) {
+struct PdfModule {
+  PrintToPdfFileEntry printToPdfFile = nullptr;
+  SettingTextEntry settingText = nullptr;
+};
+
+PdfModule LoadPdfModule(std::string& error) {
   std::error_code ec;
   const std::filesystem::path dir = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
   if (ec) {
     error = "the program's own path is unknown: " + ec.message();
-    return nullptr;
+    return {};
   }
   for (const std::filesystem::path& module :
        {dir / KEVO_PDF_MODULE, (dir / KEVO_PDF_MODULE_FROM_BIN / KEVO_PDF_MODULE).lexically_normal()}) {
@@ -45,15 +51,18 @@ PrintToPdfFileEntry LoadPdfModule(std::string& error) {
     void* handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
       error = ::dlerror();
-      return nullptr;
+      return {};
     }
-    if (void* entry = ::dlsym(handle, kPrintToPdfFileEntry)) return reinterpret_cast<PrintToPdfFileEntry>(entry);
-    error = module.string() + " has no " + kPrintToPdfFileEntry;
-    return nullptr;
+    PdfModule entries;
+    entries.printToPdfFile = reinterpret_cast<PrintToPdfFileEntry>(::dlsym(handle, kPrintToPdfFileEntry));
+    entries.settingText = reinterpret_cast<SettingTextEntry>(::dlsym(handle, kSettingTextEntry));
+    if (entries.printToPdfFile != nullptr && entries.settingText != nullptr) return entries;
+    error = module.string() + " is not the PDF module of this kevo-cli";
+    return {};
   }
   error = std::string(KEVO_PDF_MODULE) + " is neither beside " + dir.string() + " nor in " +
           (dir / KEVO_PDF_MODULE_FROM_BIN).lexically_normal().string();
-  return nullptr;
+  return {};
 }
 
 }  // namespace
@@ -61,18 +70,23 @@ PrintToPdfFileEntry LoadPdfModule(std::string& error) {
 int WriteReportPdf(const PayrollData& data, const ReportRequest& request, ReportHost& host,
                    ReportTotalsCache& totals, const std::string& path) {
   std::string error;
-  const PrintToPdfFileEntry printToPdfFile = LoadPdfModule(error);
-  if (printToPdfFile == nullptr) {
+  const PdfModule module = LoadPdfModule(error);
+  if (module.printToPdfFile == nullptr) {
     std::cerr << "kevo-cli report: the PDF output cannot be loaded: " << error << "\n";
     return kExitFailure;
   }
   ReportRequest onPaper = request;
   onPaper.ToScreen = false;
+  // The forms move by the client's check alignment, as in the window's
+  // Save as PDF.
+  const std::string settings = data.files.Path(kSettingsFileName);
+  onPaper.Alignment = {AlignmentValue(module.settingText(settings, kAlignmentLeftKey)),
+                       AlignmentValue(module.settingText(settings, kAlignmentTopKey))};
   ReportRunResult result;
   // Not RunPrint: that saves the employees and opens the paycheck file for
   // writing under its lock first, and this command only reads. The run
   // after those steps is the same, onto the same printer.
-  const PdfOutcome outcome = printToPdfFile(path, [&](Printer& pages) {
+  const PdfOutcome outcome = module.printToPdfFile(path, [&](Printer& pages) {
     PrinterOffsetState margins;  // the PDF paper's own, as Save as PDF... measures them
     PrinterOffsets(pages, margins);
     ReportOutput out(pages, data.Config.PrinterFont, margins);

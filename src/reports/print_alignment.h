@@ -18,6 +18,12 @@ struct PrintAlignment {
   friend bool operator==(const PrintAlignment&, const PrintAlignment&) = default;
 };
 
+// Kept in the program's own settings file beside the data files (the
+// configuration record keeps its bytes), under these keys.
+constexpr const char* kSettingsFileName = "kevo.ini";
+constexpr const char* kAlignmentLeftKey = "CheckAlignment/Left";
+constexpr const char* kAlignmentTopKey = "CheckAlignment/Top";
+
 // An adjustment stays within an inch either way.
 constexpr int kLargestAlignment = 100;
 

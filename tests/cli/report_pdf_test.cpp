@@ -97,6 +97,44 @@ TEST_F(ReportPdf, TheReportsPrintIntoTheFileWithTheirFontsEmbedded) {
   }
 }
 
+// Where pdftotext -bbox puts the first word of a PDF: its left and top
+// edges in points.
+std::pair<double, double> FirstWordAt(const std::string& pdf) {
+  const std::string boxes = Output("pdftotext -bbox " + pdf + " -");
+  const std::size_t word = boxes.find("<word ");
+  if (word == std::string::npos) return {-1, -1};
+  const auto value = [&](const std::string& name) {
+    const std::size_t at = boxes.find(name + "=\"", word);
+    return at == std::string::npos ? -1.0 : std::stod(boxes.substr(at + name.size() + 2));
+  };
+  return {value("xMin"), value("yMin")};
+}
+
+// The check alignment in kevo.ini moves the pre-printed form as the
+// window's Save as PDF moves it: 50/100 inch left and 25/100 inch down is
+// 36 points left and 18 points down; the plain-paper ledger stays.
+TEST_F(ReportPdf, TheCheckAlignmentMovesTheFormsOnly) {
+  if (!KEVO_CLI_HAS_PDF) GTEST_SKIP() << "kevo-cli built without PDF output";
+  const auto print = [&](const std::string& report, const std::string& name) {
+    const std::string pdf = dir.File(name);
+    const test::CliRun run = test::Cli("report " + dir.path() + " --report " + report +
+                                       " --period quarter --ending 1995-05-15 --format pdf --out " + pdf);
+    EXPECT_EQ(run.status, 0) << run.err;
+    return FirstWordAt(pdf);
+  };
+  const auto form = print("liability", "form.pdf");
+  const auto plain = print("ledger", "plain.pdf");
+  const std::string ini = "[CheckAlignment]\nLeft=50\nTop=-25\n";
+  test::WriteBytes(dir.File("kevo.ini"), std::vector<std::uint8_t>(ini.begin(), ini.end()));
+  const auto movedForm = print("liability", "form2.pdf");
+  const auto movedPlain = print("ledger", "plain2.pdf");
+  ASSERT_GT(form.first, 36.0);
+  EXPECT_NEAR(movedForm.first, form.first - 36.0, 0.1);
+  EXPECT_NEAR(movedForm.second, form.second + 18.0, 0.1);
+  EXPECT_NEAR(movedPlain.first, plain.first, 0.01);
+  EXPECT_NEAR(movedPlain.second, plain.second, 0.01);
+}
+
 // A choice that prints no page says so and leaves no file; a file that
 // cannot be made is a failure.
 TEST_F(ReportPdf, NothingPrintedOrNoPlaceWritesNoFile) {

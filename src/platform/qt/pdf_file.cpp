@@ -9,6 +9,7 @@
 
 #include "platform/page_recorder.h"
 #include "platform/qt/qt_printer.h"
+#include "platform/qt/settings_file.h"
 
 namespace kevo {
 
@@ -67,3 +68,9 @@ extern "C" __attribute__((visibility("default"))) kevo::PdfOutcome kevo_print_to
   return kevo::PrintToPdfFile(path, print);
 }
 static_assert(std::is_same_v<decltype(&kevo_print_to_pdf_file), kevo::PrintToPdfFileEntry>);
+
+extern "C" __attribute__((visibility("default"))) std::string kevo_setting_text(const std::string& iniPath,
+                                                                               const std::string& key) {
+  return kevo::SettingText(iniPath, key);
+}
+static_assert(std::is_same_v<decltype(&kevo_setting_text), kevo::SettingTextEntry>);

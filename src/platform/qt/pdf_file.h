@@ -23,5 +23,9 @@ PdfOutcome PrintToPdfFile(const std::string& path, const std::function<bool(Prin
 // exports it, under this name.
 using PrintToPdfFileEntry = PdfOutcome (*)(const std::string& path, const std::function<bool(Printer& pages)>& print);
 constexpr const char* kPrintToPdfFileEntry = "kevo_print_to_pdf_file";
+// And SettingText (settings_file.h), so that kevo-cli reads the program's
+// settings (the check alignment) as the window does.
+using SettingTextEntry = std::string (*)(const std::string& iniPath, const std::string& key);
+constexpr const char* kSettingTextEntry = "kevo_setting_text";
 
 }  // namespace kevo
