@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <span>
 #include <charconv>
 #include <string_view>
 
@@ -45,10 +46,20 @@ Items ItemsOf(const PaycheckRecord& c) {
 // Hours and pay always; an other income only when it is not zero.
 bool ItemShown(int j, Currency value) { return j < 4 || (value < Currency() ? -value : value) > kItemShown; }
 
+// Each run of shown items goes out as one row: the same text and the same
+// printer calls as item by item, with one reach into the line a run.
 void PrintItems(ReportOutput& out, const Items& items) {
-  for (int j = 0; j < kItems; ++j) {
-    const Currency item = items[static_cast<std::size_t>(j)];
-    if (ItemShown(j, item)) out.PrintAmount(ItemColumn(j), item);
+  int j = 0;
+  while (j < kItems) {
+    if (!ItemShown(j, items[static_cast<std::size_t>(j)])) {
+      ++j;
+      continue;
+    }
+    int end = j + 1;
+    while (end < kItems && ItemShown(end, items[static_cast<std::size_t>(end)])) ++end;
+    out.PrintAmounts(ItemColumn(j), kColumnStep,
+                     std::span<const Currency>(items.data() + j, static_cast<std::size_t>(end - j)));
+    j = end;
   }
 }
 
