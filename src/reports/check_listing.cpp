@@ -162,9 +162,8 @@ class CheckListing {
     PrintItems(out_, items);
     out_.EndLine();
     out_.PrintAt(kDateX, DateText(check.CheckDate));
-    if (SumsInRange(moneyTotals_, check.Amount)) {
+    if (AddInRange(moneyTotals_, check.Amount)) {
       PrintMoneyRow(out_, check.Amount);
-      for (std::size_t i = 0; i < 9; ++i) moneyTotals_[i] += check.Amount[i];
     } else {  // the row stops where the sum leaves the range
       for (std::size_t i = 0; i < 9; ++i) {
         out_.PrintAmount(MoneyColumn(static_cast<int>(i)), check.Amount[i]);

@@ -261,8 +261,7 @@ void PrintPayrollLedger(ReportContext& c) {
       const std::string_view checkNo = check.CheckNo.View();
       std::copy(checkNo.begin(), checkNo.end(), number + 1);
       out.PrintCp1252At(kCheckNoX, std::string_view(number, 1 + checkNo.size()));
-      if (SumsInRange(period, check.Amount)) {
-        for (std::size_t i = 0; i < 9; ++i) period[i] += check.Amount[i];
+      if (AddInRange(period, check.Amount)) {
         PrintMoneyRow(out, check.Amount);
       } else {  // the row stops where the sum leaves the range
         for (std::size_t i = 0; i < 9; ++i) {

@@ -36,15 +36,6 @@ void PrintMoneyRow(ReportOutput& out, const MoneyColumns& amounts) {
   out.PrintAmounts(MoneyColumn(0), kColumnStep, amounts);
 }
 
-bool SumsInRange(const MoneyColumns& sum, const MoneyColumns& amounts) {
-  bool out = false;
-  for (std::size_t i = 0; i < 9; ++i) {
-    std::int64_t ignored;
-    out |= __builtin_add_overflow(sum[i].Raw(), amounts[i].Raw(), &ignored);
-  }
-  return !out;
-}
-
 std::string DeductionCaption(int type) { return NameOf(DeductionNames, type); }
 std::string IncomeCaption(int type) { return NameOf(IncomeNames, type); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "reports/report_context.h"
@@ -27,9 +29,18 @@ constexpr int MoneyColumn(int i) { return kMoneyColumn0 + kColumnStep * i; }
 void PrintMoneyCaptions(ReportOutput& out, const ConfigRecord& config);
 // The nine amounts, each with its point on its column; the line is not ended.
 void PrintMoneyRow(ReportOutput& out, const MoneyColumns& amounts);
-// Whether every column of sum + amounts stays in the money range: a row is
-// then printed whole and summed after.
-bool SumsInRange(const MoneyColumns& sum, const MoneyColumns& amounts);
+// Adds amounts to sum when every column of the sum stays in the money range,
+// and says so: the row is then printed whole. Otherwise sum is left as it
+// was, for the caller to go column by column. Inline, as it runs for every
+// check and the nine sums are kept for the store, not worked out twice.
+inline bool AddInRange(MoneyColumns& sum, const MoneyColumns& amounts) {
+  std::int64_t sums[9];
+  bool over = false;
+  for (std::size_t i = 0; i < 9; ++i) over |= __builtin_add_overflow(sum[i].Raw(), amounts[i].Raw(), &sums[i]);
+  if (over) return false;
+  for (std::size_t i = 0; i < 9; ++i) sum[i] = Currency::FromRaw(sums[i]);
+  return true;
+}
 
 // The caption of a deduction or other-income type; empty for a type the
 // tables do not have.
