@@ -29,6 +29,12 @@ TEST(Currency, FromFloatRoundsTheFloatsExactValueHalvesToEven) {
       {0.03125f, 312},
       {0.09375f, 938},
       {-0.03125f, -312},
+      // Whole floats on both sides of a scaled 2^51, where the quick
+      // rounding hands over to the long one: 2^37 and 2^38 times 10000.
+      {0x1p37f, 1374389534720000},
+      {-0x1p37f, -1374389534720000},
+      {0x1p38f, 2748779069440000},
+      {-0x1p38f, -2748779069440000},
   };
   for (const Case& c : cases) EXPECT_EQ(Currency::FromFloat(c.in).Raw(), c.raw) << c.in;
 }
