@@ -23,18 +23,7 @@ Currency FromScaled(long double scaled) {
 
 }  // namespace
 
-Currency Currency::FromFloat(float value) {
-  // A float has 24 significant bits and 10000 needs 14, so the product is
-  // exact in a double: the rounding below sees the float's true value.
-  const double scaled = static_cast<double>(value) * 10000.0;
-  // Below 2^51 adding and taking away 1.5 x 2^52 leaves the value rounded to
-  // a whole number, halves to even in the default rounding mode, as
-  // FromScaled does; reports convert seven floats a check, so the common
-  // case skips the long double steps and the library call of nearbyint.
-  constexpr double kRounder = 6755399441055744.0;  // 1.5 x 2^52
-  if (std::fabs(scaled) < 2251799813685248.0) return FromRaw(static_cast<std::int64_t>((scaled + kRounder) - kRounder));
-  return FromScaled(static_cast<long double>(scaled));
-}
+Currency Currency::FromLargeScaled(double scaled) { return FromScaled(static_cast<long double>(scaled)); }
 
 Currency Currency::FromDouble(double value) {
   // 64 significant bits hold a double times 10000 exactly only for most

@@ -23,7 +23,20 @@ class Currency {
   static constexpr Currency FromDollars(std::int64_t dollars) { return Currency(Times(dollars, kScale)); }
   // Rounds the float's exact value to four decimals, halves to even. Throws
   // std::overflow_error when the value (or NaN) has no Currency form.
-  static Currency FromFloat(float value);
+  static Currency FromFloat(float value) {
+    // A float has 24 significant bits and 10000 needs 14, so the product is
+    // exact in a double: the rounding sees the float's true value. Below
+    // 2^51 adding and taking away 1.5 x 2^52 leaves it rounded to a whole
+    // number, halves to even in the default rounding mode; reports convert
+    // seven floats a check, so this case is inline and the rest out of line.
+    const double scaled = static_cast<double>(value) * 10000.0;
+    constexpr double kQuickLimit = 2251799813685248.0;  // 2^51
+    constexpr double kRounder = 6755399441055744.0;     // 1.5 x 2^52
+    if (scaled > -kQuickLimit && scaled < kQuickLimit) {
+      return Currency(static_cast<std::int64_t>((scaled + kRounder) - kRounder));
+    }
+    return FromLargeScaled(scaled);
+  }
   // The same rounding for a double (its exact value, halves to even).
   static Currency FromDouble(double value);
   // Reads "-1234.5", "12", ".75": an optional sign, digits, at most four
@@ -53,6 +66,8 @@ class Currency {
 
  private:
   constexpr explicit Currency(std::int64_t raw) : raw_(raw) {}
+  // FromFloat's product at 2^51 and beyond, or NaN: the long rounding.
+  static Currency FromLargeScaled(double scaled);
   [[noreturn]] static void OutOfRange() { throw std::overflow_error("amount out of the money range"); }
   static constexpr std::int64_t Plus(std::int64_t a, std::int64_t b) {
     std::int64_t r = 0;
