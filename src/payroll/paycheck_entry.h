@@ -101,7 +101,6 @@ class PaycheckEntry {
   std::string CountText() const;
   // The check date as the box shows it.
   std::string DateText() const;
-  char DateSeparator() const { return dateSeparator_; }
 
   // The employees the list offers, as EmployeeTable indexes: the current
   // employees in table order, and while browsing the former ones after them.

@@ -45,7 +45,8 @@ class FreedesktopMenu : public Desktop {
   std::string configHome_;
 };
 
-// The texts of those files, by the desktop entry and menu specifications.
+// The texts of those files, as freedesktop desktop entries, directory entries
+// and menu files are written.
 // One argument of an Exec line: quoted when it holds a reserved character,
 // "%" doubled; the value escapes of a string come on top of the quoting.
 std::string DesktopExecArgument(std::string_view argument);

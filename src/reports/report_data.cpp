@@ -28,16 +28,18 @@ void ReportData::ShowCheckNumbers(int first, std::vector<std::string> numbers) {
   numbers_ = std::move(numbers);
 }
 
-const FixedText<5>* ReportData::ShownNumber(int k) const {
-  if (numbers_.empty() || k < numberedFirst_ || k - numberedFirst_ >= static_cast<int>(numbers_.size())) return nullptr;
-  shown_.SetUtf8(numbers_[static_cast<std::size_t>(k - numberedFirst_)]);
-  return &shown_;
+std::optional<FixedText<5>> ReportData::ShownNumber(int k) const {
+  if (numbers_.empty() || k < numberedFirst_ || k - numberedFirst_ >= static_cast<int>(numbers_.size()))
+    return std::nullopt;
+  FixedText<5> number;
+  number.SetUtf8(numbers_[static_cast<std::size_t>(k - numberedFirst_)]);
+  return number;
 }
 
 void ReportData::Renumbered(int k, PaycheckRecord& record) const {
-  const FixedText<5>* number = ShownNumber(k);
+  const std::optional<FixedText<5>> number = ShownNumber(k);
   // Trailing blanks do not make a number differ: the stored bytes stay.
-  if (number != nullptr && record.CheckNo.View() != number->View()) record.CheckNo = *number;
+  if (number && record.CheckNo.View() != number->View()) record.CheckNo = *number;
 }
 
 void ReportData::ReadCheckBytes(int first, int count, std::vector<std::uint8_t>& bytes) const {
@@ -49,8 +51,8 @@ void ReportData::ReadCheckBytes(int first, int count, std::vector<std::uint8_t>&
   if (Status s = data_.PaycheckFile.Read(first, bytes, count); !s.ok()) throw ReportError(s.message());
   if (numbers_.empty()) return;
   for (int i = 0; i < count; ++i) {
-    const FixedText<5>* number = ShownNumber(first + i);
-    if (number == nullptr) continue;
+    const std::optional<FixedText<5>> number = ShownNumber(first + i);
+    if (!number) continue;
     char* field = reinterpret_cast<char*>(bytes.data()) + static_cast<std::size_t>(i) * PaycheckRecord::kSize +
                   kCheckNoOffset;
     FixedText<5> stored;

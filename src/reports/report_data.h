@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,15 +64,14 @@ class ReportData {
  private:
   static constexpr PaycheckIndexEntry kNoEntry{};
   [[noreturn]] static void NoEmployee(int e);
-  // The number a preview gave record k; null when it gave none.
-  const FixedText<5>* ShownNumber(int k) const;
+  // The number a preview gave record k; none when it gave none.
+  std::optional<FixedText<5>> ShownNumber(int k) const;
   void Renumbered(int k, PaycheckRecord& record) const;
   void IndexEmployees() const;
 
   const PayrollData& data_;
   int numberedFirst_ = 0;
   std::vector<std::string> numbers_;
-  mutable FixedText<5> shown_;
   mutable bool indexed_ = false;
   mutable SsnTable firstBySsn_;
   mutable std::vector<bool> firstOfSsn_;  // by employee: no earlier one has the number

@@ -101,6 +101,17 @@ void FormLine(ReportOutput& out, LiabilityItems& items, const std::string& text,
   items.Form(text, amount);
 }
 
+// A form line of wages times a rate: the wages, "X" and the rate (`times`
+// holds the "X" and its gap), the tax.
+void TaxedFormLine(ReportOutput& out, LiabilityItems& items, const std::string& text, const Currency& wages,
+                   const char* times, const std::string& rate, Currency amount) {
+  out.PrintAt(kFormTextX, text);
+  out.PrintAmount(kFormWagesX, wages);
+  out.PrintAt(kFormRateX, times + rate);
+  out.PrintAmount(kFormAmountX, amount);
+  items.Form(text, amount, &wages, rate);
+}
+
 }  // namespace
 
 void AddTaxableWages(TaxableWages& sums, const EmployeeRecord& employee, Currency quarterGross, Currency yearGross,
@@ -178,25 +189,13 @@ void PrintTaxLiability(ReportOutput& out, const ConfigRecord& config, const Taxa
               Currency::FromFloat(percent), wages.TaxWages[t], tax);
     switch (t) {
       case 0:
-        out.PrintAt(kFormTextX, "6a  SS wages");
-        out.PrintAmount(kFormWagesX, sixA);
-        out.PrintAt(kFormRateX, "X " + PercentText(bothShares));
-        out.PrintAmount(kFormAmountX, line6a);
-        items.Form("6a  SS wages", line6a, &sixA, PercentText(bothShares));
+        TaxedFormLine(out, items, "6a  SS wages", sixA, "X ", PercentText(bothShares), line6a);
         break;
       case 1:
-        out.PrintAt(kFormTextX, "6b  SS tips");
-        out.PrintAmount(kFormWagesX, tips);
-        out.PrintAt(kFormRateX, "X " + PercentText(bothShares));
-        out.PrintAmount(kFormAmountX, line6b);
-        items.Form("6b  SS tips", line6b, &tips, PercentText(bothShares));
+        TaxedFormLine(out, items, "6b  SS tips", tips, "X ", PercentText(bothShares), line6b);
         break;
       case 2:
-        out.PrintAt(kFormTextX, "7   Medicare");
-        out.PrintAmount(kFormWagesX, wages.MedicareWages);
-        out.PrintAt(kFormRateX, "X  " + PercentText(bothMedicare));
-        out.PrintAmount(kFormAmountX, line7);
-        items.Form("7   Medicare", line7, &wages.MedicareWages, PercentText(bothMedicare));
+        TaxedFormLine(out, items, "7   Medicare", wages.MedicareWages, "X  ", PercentText(bothMedicare), line7);
         break;
       default:
         FormLine(out, items, "8   Total SS & Medicare", line6a + line6b + line7);

@@ -33,7 +33,6 @@ class ViewFrm : public QWidget {
   ScreenView& View() { return view_; }
   QScrollBar* VScroll() const { return vScroll_; }
   QScrollBar* HScroll() const { return hScroll_; }
-  int LineHeightPx() const { return lineHeight_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
