@@ -1,6 +1,7 @@
 #include "data/record_change.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <vector>
 
@@ -48,10 +49,44 @@ Status CopyUnchanged(const RecordFile& from, RecordFile& to, std::int64_t offset
   return Status::Ok();
 }
 
+// Takes the spare, when there is one fit to be written over, as the new file
+// under `temp`, locked; `fresh` stays closed when there is none. Only a file
+// with no other name is written over: a name that is a second one of the
+// data file itself (a crash between the link and the rename leaves that) or
+// of any other file is removed, and that file keeps its bytes. A link,
+// directory or anything else there is left as it stands.
+Status TakeSpare(const FileInfo& current, const std::string& spare, const std::string& temp,
+                 std::size_t recordLength, RecordFile& fresh, FileIo& io) {
+  FileInfo found;
+  if (io.Inspect(spare.c_str(), found) != 0) return {StatusCode::kUnreadable, "Cannot read " + spare};
+  if (found.kind != FileKind::kRegular) return Status::Ok();
+  if (found.links != 1 || found.SameFile(current)) {
+    if (io.Unlink(spare.c_str()) != 0 && errno != ENOENT) return {StatusCode::kWriteFailed, "Cannot remove " + spare};
+    return Status::Ok();
+  }
+  if (io.Rename(spare.c_str(), temp.c_str()) != 0) return {StatusCode::kWriteFailed, "Cannot rename " + spare};
+  Status opened = RecordFile::Open(temp, recordLength, RecordFile::Access::kReadWrite,
+                                   RecordFile::Lock::kExclusive, false, fresh, io);
+  FileInfo taken;
+  if (opened.ok()) opened = fresh.Inspect(taken);
+  if (opened.ok() && taken.links == 1 && taken.SameFile(found)) return Status::Ok();
+  // Something else was put in its place meanwhile, or someone still holds
+  // it open under a lock: a new file is made instead, in place of this one.
+  static_cast<void>(fresh.Close());
+  if (opened.ok() || opened.code() == StatusCode::kInUse) return Status::Ok();
+  io.Unlink(temp.c_str());
+  return opened;
+}
+
 // The whole new file is written beside the old one, locked before anyone
 // can see it, flushed, renamed over the old one, and the directory flushed.
 // The range comes from the caller's pieces; only what lies outside it is
 // read from the old file.
+//
+// The file it replaces is kept under a second name as the next one's
+// spare: writing over blocks a file already has costs about what a rewrite
+// in place costs, while new blocks, and freeing the old file's, cost as
+// much again.
 Status RewriteBeside(RecordFile& file, const std::string& journalPath, std::int64_t offset,
                      std::span<const std::uint8_t> before, BytePieces after, FileIo& io) {
   const std::int64_t oldLength = file.Length();
@@ -59,32 +94,48 @@ Status RewriteBeside(RecordFile& file, const std::string& journalPath, std::int6
   FileInfo info;
   if (Status s = file.Inspect(info); !s.ok()) return s;
   const std::int64_t rangeEnd = offset + static_cast<std::int64_t>(before.size());
+  const std::int64_t newLength = std::max(oldLength, rangeEnd);
 
-  const std::string temp = RewritePathOf(file.Path());
+  const std::string path = file.Path();
+  const std::string temp = RewritePathOf(path);
+  const std::string spare = SparePathOf(path);
   RecordFile fresh;
-  if (Status s = RecordFile::CreateFresh(temp, file.RecordLength(), fresh, io); !s.ok()) return s;
-  Status written = fresh.TakeLock(RecordFile::Lock::kExclusive);
+  if (Status s = TakeSpare(info, spare, temp, file.RecordLength(), fresh, io); !s.ok()) return s;
+  Status written;
+  if (fresh.IsOpen()) {
+    // What a longer spare holds past the new end must not stay.
+    if (fresh.Length() > newLength) written = fresh.Truncate(newLength);
+  } else {
+    if (Status s = RecordFile::CreateFresh(temp, file.RecordLength(), fresh, io); !s.ok()) return s;
+    written = fresh.TakeLock(RecordFile::Lock::kExclusive);
+    // Blocks given to a new file at once are cheaper than one per page as
+    // the writes reach them; a file system without that allocates as it
+    // writes. A spare has its blocks but the few a longer file adds.
+    if (written.ok()) static_cast<void>(fresh.Allocate(newLength));
+  }
   // The new file keeps the old one's permissions where the file system
   // has them; where it does not, that is no reason to refuse the change.
   if (written.ok()) static_cast<void>(fresh.SetMode(info.mode));
-  // Blocks given to the file at once are cheaper than one per page as the
-  // writes reach them; a file system without that allocates as it writes.
-  if (written.ok()) static_cast<void>(fresh.Allocate(std::max(oldLength, rangeEnd)));
   if (written.ok()) written = CopyUnchanged(file, fresh, 0, std::min(offset, oldLength));
   if (written.ok()) written = WritePieces(fresh, offset, after);
   if (written.ok()) written = CopyUnchanged(file, fresh, rangeEnd, oldLength - rangeEnd);
   if (written.ok()) written = fresh.Flush();
   if (!written.ok()) return Discard(fresh, temp, io, written);
-  const std::string path = file.Path();
-  if (Status s = fresh.RenameTo(path); !s.ok()) return Discard(fresh, temp, io, s);
+  // Named before the rename takes the old file's only name. Without it
+  // (a file system with no second names) the next change makes a new file.
+  const bool kept = io.Link(path.c_str(), spare.c_str()) == 0;
+  if (Status s = fresh.RenameTo(path); !s.ok()) {
+    if (kept) io.Unlink(spare.c_str());
+    return Discard(fresh, temp, io, s);
+  }
 
-  // The new file stands under the name, locked; the old one is gone from
-  // the directory and its handle can go.
+  // The new file stands under the name, locked; the old one's handle can go.
   file = std::move(fresh);
   if (Status s = FlushDirectoryOf(path, io); !s.ok()) {
     // The rename may not last, or it may: either way the file must hold
     // the old bytes. Outside the range the new file holds them already, so
     // the range's old bytes are put back into it.
+    if (kept) io.Unlink(spare.c_str());
     const auto inFile = static_cast<std::size_t>(
         std::clamp<std::int64_t>(oldLength - offset, 0, static_cast<std::int64_t>(before.size())));
     RestoreThroughJournal(file, journalPath, oldLength, std::min(offset, oldLength), before.first(inFile), io);
@@ -96,6 +147,7 @@ Status RewriteBeside(RecordFile& file, const std::string& journalPath, std::int6
 }  // namespace
 
 std::string RewritePathOf(const std::string& path) { return path + ".new"; }
+std::string SparePathOf(const std::string& path) { return path + ".spare"; }
 
 Status RemoveStaleRewrite(const RecordFile& file, FileIo& io) {
   const std::string stale = RewritePathOf(file.Path());

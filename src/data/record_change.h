@@ -46,6 +46,9 @@ Status ChangeRecords(RecordFile& file, const std::string& journalPath, std::int6
 
 // The name the new file is written under before it is renamed over `path`.
 std::string RewritePathOf(const std::string& path);
+// The name the file a change written beside replaced is kept under, for
+// the next such change to write over.
+std::string SparePathOf(const std::string& path);
 // Removes a new file that a crash left beside `file` before its rename (the
 // old file stands, whole). `file` is open under the exclusive lock, so no
 // change of another process is under way.

@@ -17,6 +17,8 @@ struct FileInfo {
   std::uint64_t device = 0;
   std::uint64_t inode = 0;
   mode_t mode = 0;
+  // How many names the file has.
+  std::uint64_t links = 0;
   bool SameFile(const FileInfo& o) const { return device == o.device && inode == o.inode; }
 };
 
@@ -37,6 +39,8 @@ class FileIo {
   virtual int Close(int fd);
   virtual int Rename(const char* from, const char* to);
   virtual int Unlink(const char* path);
+  // Gives the file at `from` a second name `to` (link); fails when `to` exists.
+  virtual int Link(const char* from, const char* to);
   virtual int Truncate(int fd, off_t length);
   // Gives an open file its blocks up to `length`, which it is extended to
   // (fallocate): writes that follow fill them without allocating a block

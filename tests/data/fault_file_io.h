@@ -8,7 +8,7 @@
 
 namespace kevo::testing {
 
-enum class FileCall { kStat, kOpen, kWrite, kFlush, kRename, kRemove, kTruncate };
+enum class FileCall { kStat, kOpen, kWrite, kFlush, kRename, kRemove, kTruncate, kLink };
 
 inline std::string Name(FileCall call) {
   switch (call) {
@@ -19,6 +19,7 @@ inline std::string Name(FileCall call) {
     case FileCall::kRename: return "rename";
     case FileCall::kRemove: return "remove";
     case FileCall::kTruncate: return "truncate";
+    case FileCall::kLink: return "link";
   }
   return "?";
 }
@@ -49,6 +50,9 @@ class FaultFileIo : public FileIo {
     return Hit(FileCall::kRename, EIO) ? -1 : FileIo::Rename(from, to);
   }
   int Unlink(const char* path) override { return Hit(FileCall::kRemove, EIO) ? -1 : FileIo::Unlink(path); }
+  int Link(const char* from, const char* to) override {
+    return Hit(FileCall::kLink, EIO) ? -1 : FileIo::Link(from, to);
+  }
   int Truncate(int fd, off_t length) override {
     return Hit(FileCall::kTruncate, EIO) ? -1 : FileIo::Truncate(fd, length);
   }

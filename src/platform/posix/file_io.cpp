@@ -17,6 +17,7 @@ FileInfo InfoOf(const struct stat& st) {
   info.device = static_cast<std::uint64_t>(st.st_dev);
   info.inode = static_cast<std::uint64_t>(st.st_ino);
   info.mode = st.st_mode & 07777;
+  info.links = static_cast<std::uint64_t>(st.st_nlink);
   switch (st.st_mode & S_IFMT) {
     case S_IFREG: info.kind = FileKind::kRegular; break;
     case S_IFDIR: info.kind = FileKind::kDirectory; break;
@@ -60,6 +61,7 @@ int FileIo::FSync(int fd) { return ::fsync(fd); }
 int FileIo::Close(int fd) { return ::close(fd); }
 int FileIo::Rename(const char* from, const char* to) { return std::rename(from, to); }
 int FileIo::Unlink(const char* path) { return ::unlink(path); }
+int FileIo::Link(const char* from, const char* to) { return ::link(from, to); }
 int FileIo::Truncate(int fd, off_t length) { return ::ftruncate(fd, length); }
 int FileIo::Allocate(int fd, off_t length) { return ::fallocate(fd, 0, 0, length); }
 int FileIo::SetMode(int fd, mode_t mode) { return ::fchmod(fd, mode); }
