@@ -133,6 +133,35 @@ TEST(LoadData, CountsSkipFreeSlotsAndPartialRecords) {
   }
 }
 
+// The files are read in blocks: every record lands in its own place, the
+// last ones of a file whatever its length, a torn record at the end left out.
+TEST(LoadData, EveryRecordInItsPlaceAcrossTheReadBlocks) {
+  for (int count : {1, 511, 512, 513, 1025, 1200}) {
+    SCOPED_TRACE(count);
+    TempDir dir;
+    std::vector<EmployeeRecord> employees;
+    std::vector<PaycheckRecord> checks;
+    for (int i = 0; i < count; ++i) {
+      employees.push_back(Employee(("E" + std::to_string(i)).c_str(), 100000000 + i));
+      checks.push_back(Check(100000000 + i, kJan15 + i, "1"));
+    }
+    WriteRecords(dir.File("KEVO.EMP"), employees);
+    WriteRecords(dir.File("KEVO.PRC"), checks);
+    auto bytes = test::ReadBytes(dir.File("KEVO.PRC"));
+    bytes.resize(bytes.size() + 60, 0x41);
+    test::WriteBytes(dir.File("KEVO.PRC"), bytes);
+    PayrollData data = DataIn(dir);
+    ASSERT_TRUE(LoadData(data).ok());
+    ASSERT_EQ(data.EmployeeCount(), count);
+    ASSERT_EQ(data.PaycheckCount(), count);
+    for (int k = 1; k <= count; ++k) {
+      EXPECT_EQ(data.EmployeeTable(k).SSN, 100000000 + k - 1) << k;
+      EXPECT_EQ(data.EmployeeTable(k).Name.Str(), "E" + std::to_string(k - 1)) << k;
+      EXPECT_EQ(data.PaycheckIndex(k), (PaycheckIndexEntry{100000000 + k - 1, kJan15 + k - 1})) << k;
+    }
+  }
+}
+
 TEST(LoadData, RefusesOverCapacityFilesAndChangesNothing) {
   {
     TempDir dir;
