@@ -129,10 +129,20 @@ Status StorePaycheck(PayrollData& data, std::int32_t ssn, PaycheckRecord& record
   if (Status s = ReadRecords(data, lo, hi, range); !s.ok()) return s;
   auto at = [&](int k) { return range.data() + Bytes(k - lo); };
 
+  // Of a neighbour of another date the index tells the order; only one of
+  // the same date needs its check number from the bytes.
+  auto neighbourFirst = [&](int k) {
+    const std::int32_t date = index(k).CheckDate;
+    return date != record.CheckDate ? date < record.CheckDate : PaycheckPrecedes(OrderKey(at(k)), record);
+  };
+  auto recordFirst = [&](int k) {
+    const std::int32_t date = index(k).CheckDate;
+    return date != record.CheckDate ? record.CheckDate < date : PaycheckPrecedes(record, OrderKey(at(k)));
+  };
   int pos = start;
-  while (pos < hi && PaycheckPrecedes(OrderKey(at(pos + 1)), record)) ++pos;
+  while (pos < hi && neighbourFirst(pos + 1)) ++pos;
   if (pos == start) {
-    while (pos > lo && PaycheckPrecedes(record, OrderKey(at(pos - 1)))) --pos;
+    while (pos > lo && recordFirst(pos - 1)) --pos;
   }
 
   PaycheckRecord stored = record;
