@@ -134,7 +134,10 @@ ReportOutput::ReportOutput(std::string screenPath, PrinterOffsetState offsets, F
     : offsets_(offsets), screenPath_(std::move(screenPath)), io_(&io) {}
 
 ReportOutput::~ReportOutput() {
-  if (fd_ >= 0) io_->Close(fd_);
+  if (fd_ >= 0) {
+    CutToWritten();
+    io_->Close(fd_);
+  }
 }
 
 void ReportOutput::Check(bool ok) {
@@ -164,7 +167,10 @@ Status ReportOutput::BeginOutput(double size) {
   lineStart_ = 0;
   written_ = 0;
   currentLine_ = 0;
-  fd_ = io_->Open(screenPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  // The last run's file is written over and cut to its new length at the
+  // end: truncating it first makes the file system flush and free its
+  // blocks at once, only to allocate as many again.
+  fd_ = io_->Open(screenPath_.c_str(), O_WRONLY | O_CREAT, 0644);
   if (fd_ < 0) {
     const int error = errno;
     return {StatusCode::kWriteFailed,
@@ -352,6 +358,11 @@ void ReportOutput::FlushBuffer(std::size_t count) {
   lineStart_ -= count;
 }
 
+bool ReportOutput::CutToWritten() {
+  const off_t length = io_->Length(fd_);
+  return length <= written_ || io_->Truncate(fd_, static_cast<off_t>(written_)) == 0;
+}
+
 Status ReportOutput::CloseScreenFile() {
   if (fd_ < 0) return Status::Ok();
   Status status;
@@ -359,6 +370,9 @@ Status ReportOutput::CloseScreenFile() {
     FlushBuffer(lineStart_);
   } catch (const ReportError& e) {
     status = {StatusCode::kWriteFailed, e.what()};
+  }
+  if (!CutToWritten() && status.ok()) {
+    status = {StatusCode::kWriteFailed, "Cannot write " + screenPath_ + ": " + std::strerror(errno)};
   }
   if (io_->Close(fd_) != 0 && status.ok()) {
     status = {StatusCode::kWriteFailed, "Cannot close " + screenPath_ + ": " + std::strerror(errno)};

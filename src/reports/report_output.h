@@ -163,6 +163,9 @@ class ReportOutput {
   // one blank added when it reaches that far already.
   void MoveToColumn(std::size_t col);
   void FlushBuffer(std::size_t count);
+  // Cuts what is left of the last run's file past the bytes written; false
+  // when that fails (errno tells why).
+  bool CutToWritten();
 
   Printer* printer_ = nullptr;
   int printerFont_ = 0;

@@ -180,6 +180,16 @@ TEST_F(ReportOutputScreen, ANewRunMakesTheFileAnew) {
   second.EndLine();
   ASSERT_TRUE(second.CloseScreenFile().ok());
   EXPECT_EQ(FileText(path), " x\r\n");
+
+  // Given up before its close (nothing handed to the file yet), a run
+  // leaves nothing of the last one either.
+  {
+    ReportOutput dropped(path, {});
+    ASSERT_TRUE(dropped.BeginOutput(10).ok());
+    dropped.PrintAt(0, "y");
+    dropped.EndLine();
+  }
+  EXPECT_EQ(FileText(path), "");
 }
 
 TEST_F(ReportOutputScreen, AFileThatCannotBeMadeGivesTheMessage) {
