@@ -38,6 +38,9 @@ const AmountCase kAmountCases[] = {
     {Currency::FromRaw(49), "0.00"},       // 0.0049
     {Currency::FromRaw(99950), "10.00"},   // 9.995 carries into the dollars
     {Cents(123456789), "1234567.89"},      // no thousands separators
+    {Cents(10203), "102.03"},              // inner zeros stay
+    {Cents(10000005), "100000.05"},
+    {Cents(-90090009), "(900900.09)"},
     {Cents(-1234567), "(12345.67)"},
     {Cents(1000000000), "10000000.00"},
     {Cents(9999999999), "99999999.99"},    // the largest that fits
