@@ -18,7 +18,6 @@ constexpr int kOverflowShift = 900;  // where the overflow marker starts, left o
 const Currency kLargestAmount = Currency::FromCents(9999999999);
 constexpr const char* kFallbackFont = "Courier New";
 
-int ColumnOf(int x) { return x <= 0 ? 0 : x / TwipsPerColumn; }
 
 // Eight bytes at a time: report texts are mostly short ASCII.
 bool IsAscii(std::string_view text) {
@@ -44,8 +43,6 @@ std::size_t Characters(const std::string& utf8) {
 
 namespace {
 
-constexpr char kBlanks[] = "                                ";
-static_assert(sizeof kBlanks == 33);
 
 // Two-digit groups, for writing numbers a pair of digits at a time.
 constexpr char kDigitPairs[] =
@@ -77,9 +74,15 @@ struct AmountText {
     }
     // Two decimals of four, halves away from zero, as a numeric format
     // rounds.
-    const std::uint64_t allCents = (size + 50) / 100;
-    whole = static_cast<std::uint32_t>(allCents / 100);  // below 10^8
-    cents = static_cast<std::uint32_t>(allCents - std::uint64_t{whole} * 100);
+    if (size < 0xFFFFFF00u) {  // most amounts: the quotients in 32 bits, a shorter multiplication
+      const std::uint32_t allCents = (static_cast<std::uint32_t>(size) + 50) / 100;
+      whole = allCents / 100;
+      cents = allCents - whole * 100;
+    } else {
+      const std::uint64_t allCents = (size + 50) / 100;
+      whole = static_cast<std::uint32_t>(allCents / 100);  // below 10^8
+      cents = static_cast<std::uint32_t>(allCents - std::uint64_t{whole} * 100);
+    }
     const int digits = whole < 10         ? 1
                        : whole < 100      ? 2
                        : whole < 1000     ? 3
@@ -179,30 +182,13 @@ Status ReportOutput::BeginOutput(double size) {
   return Status::Ok();
 }
 
-void ReportOutput::MoveToColumn(std::size_t col) {
-  const std::size_t length = buffer_.Size() - lineStart_;
-  if (col > length) {
-    // The blanks with one fixed-size copy where the slack allows it.
-    const std::size_t pad = col - length;
-    char* at = buffer_.Extend(pad);
-    if (pad <= 32) {
-      std::memcpy(at, kBlanks, 32);
-    } else {
-      std::memset(at, ' ', pad);
-    }
-  } else {
-    buffer_.CutTo(lineStart_ + col);
-    buffer_.Append(' ');
-  }
-}
-
 void ReportOutput::PrintAt(int x, std::string_view utf8) {
   if (ToPrinter()) {
     printer_->SetCurrentX(x + shift_.x);
     Check(printer_->Print(std::string(utf8)));
     return;
   }
-  MoveToColumn(static_cast<std::size_t>(ColumnOf(x)));
+  MoveToColumn(ColumnOf(x));
   if (IsAscii(utf8)) {
     buffer_.Append(utf8);
   } else {
@@ -215,7 +201,7 @@ void ReportOutput::PrintCp1252At(int x, std::string_view cp1252) {
     PrintAt(x, Cp1252ToUtf8(cp1252));
     return;
   }
-  MoveToColumn(static_cast<std::size_t>(ColumnOf(x)));
+  MoveToColumn(ColumnOf(x));
   buffer_.Append(cp1252);
 }
 
@@ -240,25 +226,28 @@ void ReportOutput::PrintAmounts(int x, int step, std::span<const Currency> amoun
   if (amounts.empty()) return;
   // Room for the whole row at once, so the line is built through a pointer
   // of its own: up to the farthest column, then each amount with its
-  // parenthesis, and the 32 blanks copied ahead of each.
+  // parenthesis, and 32 bytes of slack.
   std::size_t length = buffer_.Size() - lineStart_;
   const int lastX = x + step * static_cast<int>(amounts.size() - 1);
-  const auto farthest = static_cast<std::size_t>(ColumnOf(std::max(x, lastX))) + 4;
+  const std::size_t farthest = ColumnOf(std::max(x, lastX)) + 4;
   const std::size_t room = std::max(length, farthest) - length + amounts.size() * 14 + 32;
   char* const line = buffer_.Extend(room) - length;
+  // The row's blanks first, 32 at a time up to the farthest point; a text
+  // that reaches beyond them gets its own.
+  std::size_t blanked = length;
+  for (const std::size_t rowEnd = std::max(length, farthest); blanked < rowEnd; blanked += 32)
+    std::memcpy(line + blanked, kBlanks, 32);
   for (Currency amount : amounts) {
     const AmountText text(amount);
-    int pad = ColumnOf(x) - text.length + 3 - static_cast<int>(length);
+    int pad = static_cast<int>(ColumnOf(x)) - text.length + 3 - static_cast<int>(length);
     if (pad < 0) pad = 0;
     if (text.negative) ++pad;  // the closing parenthesis keeps the points in one column
-    // The blanks with one fixed-size copy: they are mostly fewer than 32.
-    char* at = line + length;
-    if (pad <= 32) {
-      std::memcpy(at, kBlanks, 32);
-    } else {
-      std::memset(at, ' ', static_cast<std::size_t>(pad));
+    const std::size_t end = length + static_cast<std::size_t>(pad + text.length);
+    if (end > blanked) [[unlikely]] {
+      std::memset(line + blanked, ' ', end - blanked);
+      blanked = end;
     }
-    length += static_cast<std::size_t>(pad + text.length);
+    length = end;
     text.WriteBefore(line + length);
     x += step;
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -87,7 +88,15 @@ class ReportOutput {
   // the screen file takes its bytes as they are.
   template <std::size_t N>
   void PrintAt(int x, const FixedText<N>& field) {
-    PrintCp1252At(x, field.View());
+    const std::string_view text = field.View();
+    if (ToPrinter()) {
+      PrintCp1252At(x, text);
+      return;
+    }
+    // All N bytes with one fixed-size copy, the trailing blanks then cut.
+    MoveToColumn(ColumnOf(x));
+    std::memcpy(buffer_.Extend(N), field.Bytes().data(), N);
+    buffer_.CutTo(buffer_.Size() - (N - text.size()));
   }
   void PrintCp1252At(int x, std::string_view cp1252);
   // An amount (ReportAmountText) with its decimal point at x.
@@ -159,9 +168,28 @@ class ReportOutput {
   // Kept apart from the screen's path, which a report takes millions of
   // times.
   [[gnu::noinline]] void PrintAmountOnPrinter(int x, Currency amount);
+  static std::size_t ColumnOf(int x) { return x <= 0 ? 0 : static_cast<std::size_t>(x / TwipsPerColumn); }
   // Screen: the line filled with blanks up to column col, or cut to it and
-  // one blank added when it reaches that far already.
-  void MoveToColumn(std::size_t col);
+  // one blank added when it reaches that far already. Inline: every text
+  // of a report comes here.
+  void MoveToColumn(std::size_t col) {
+    const std::size_t length = buffer_.Size() - lineStart_;
+    if (col > length) {
+      // The blanks with one fixed-size copy where the slack allows it.
+      const std::size_t pad = col - length;
+      char* at = buffer_.Extend(pad);
+      if (pad <= TextBuffer::kSlack) {
+        std::memcpy(at, kBlanks, TextBuffer::kSlack);
+      } else {
+        std::memset(at, ' ', pad);
+      }
+    } else {
+      buffer_.CutTo(lineStart_ + col);
+      buffer_.Append(' ');
+    }
+  }
+  static constexpr char kBlanks[] = "                                ";
+  static_assert(sizeof kBlanks == TextBuffer::kSlack + 1);
   void FlushBuffer(std::size_t count);
   // Cuts what is left of the last run's file past the bytes written; false
   // when that fails (errno tells why).
