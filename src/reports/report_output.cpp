@@ -50,39 +50,62 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+// ".00 " to ".99 ": the point and the cents of an amount, and a blank.
+struct PointCents {
+  char text[100][4];
+  constexpr PointCents() : text() {
+    for (int c = 0; c < 100; ++c) {
+      text[c][0] = '.';
+      text[c][1] = static_cast<char>('0' + c / 10);
+      text[c][2] = static_cast<char>('0' + c % 10);
+      text[c][3] = ' ';
+    }
+  }
+  constexpr const char* operator[](std::uint32_t c) const { return text[c]; }
+};
+constexpr PointCents kPointCents;
+
 // ReportAmountText in parts: its length is known before it is written, so
 // the screen line takes it in place, written backwards from its end. A
 // report prints nine amounts a line, so no string is made for them.
 struct AmountText {
+  // Below 10000 dollars the text has at most seven characters, nine in
+  // parentheses.
+  static constexpr std::uint32_t kShort = 10000;
   bool negative = false;
   bool overflow = false;    // shown as ">>>>>>>>>"
-  std::uint32_t whole = 0;  // the size in dollars and cents
+  std::uint32_t whole = 0;  // the size in dollars and cents (not short when overflowing)
   std::uint32_t cents = 0;
-  int length = 0;
 
   explicit AmountText(Currency amount) {
-    // The one amount without a positive counterpart has no size either: it
-    // throws, as its negation does.
     const std::int64_t raw = amount.Raw();
-    if (raw == INT64_MIN) static_cast<void>(-amount);
     negative = raw < 0;
-    const auto size = static_cast<std::uint64_t>(negative ? -raw : raw);
-    overflow = size > static_cast<std::uint64_t>(kLargestAmount.Raw());
-    if (overflow) {
-      length = 9;
-      return;
-    }
+    const auto bits = static_cast<std::uint64_t>(raw);
+    const std::uint64_t size = negative ? 0 - bits : bits;
     // Two decimals of four, halves away from zero, as a numeric format
-    // rounds.
-    if (size < 0xFFFFFF00u) {  // most amounts: the quotients in 32 bits, a shorter multiplication
+    // rounds; most amounts have their quotients in 32 bits, a shorter
+    // multiplication.
+    if (size < 0xFFFFFF00u) [[likely]] {
       const std::uint32_t allCents = (static_cast<std::uint32_t>(size) + 50) / 100;
       whole = allCents / 100;
       cents = allCents - whole * 100;
     } else {
+      // The one amount without a positive counterpart has no size either:
+      // it throws, as its negation does.
+      if (raw == INT64_MIN) static_cast<void>(-amount);
+      overflow = size > static_cast<std::uint64_t>(kLargestAmount.Raw());
+      if (overflow) {
+        whole = kShort;
+        return;
+      }
       const std::uint64_t allCents = (size + 50) / 100;
       whole = static_cast<std::uint32_t>(allCents / 100);  // below 10^8
       cents = static_cast<std::uint32_t>(allCents - std::uint64_t{whole} * 100);
     }
+  }
+
+  int Length() const {
+    if (overflow) return 9;
     const int digits = whole < 10         ? 1
                        : whole < 100      ? 2
                        : whole < 1000     ? 3
@@ -91,10 +114,11 @@ struct AmountText {
                        : whole < 1000000  ? 6
                        : whole < 10000000 ? 7
                                           : 8;
-    length = digits + 3 + (negative ? 2 : 0);
+    return digits + 3 + (negative ? 2 : 0);
   }
 
-  // Writes the text so that it ends at `end`.
+  // Writes the text so that it ends at `end`, and may write the byte at
+  // `end`.
   void WriteBefore(char* end) const {
     char* p = end;
     if (overflow) {
@@ -102,10 +126,11 @@ struct AmountText {
       return;
     }
     std::uint32_t rest = whole;
-    if (negative) *--p = ')';
-    p -= 2;
-    std::memcpy(p, kDigitPairs + 2 * cents, 2);
-    *--p = '.';
+    // The point, the cents and the closing parenthesis in one word; a
+    // positive amount's fourth byte is a blank past its end.
+    p -= negative ? 4 : 3;
+    std::memcpy(p, kPointCents[cents], 4);
+    if (negative) p[3] = ')';
     while (rest >= 100) {
       p -= 2;
       std::memcpy(p, kDigitPairs + 2 * (rest % 100), 2);
@@ -125,9 +150,10 @@ struct AmountText {
 
 std::string ReportAmountText(Currency amount) {
   const AmountText text(amount);
-  std::string out(static_cast<std::size_t>(text.length), ' ');
-  text.WriteBefore(out.data() + out.size());
-  return out;
+  char buffer[24];  // the longest text and the byte written past it
+  char* const end = buffer + 20;
+  text.WriteBefore(end);
+  return std::string(end - text.Length(), end);
 }
 
 ReportOutput::ReportOutput(Printer& printer, int printerFont, PrinterOffsetState offsets)
@@ -237,19 +263,40 @@ void ReportOutput::PrintAmounts(int x, int step, std::span<const Currency> amoun
   std::size_t blanked = length;
   for (const std::size_t rowEnd = std::max(length, farthest); blanked < rowEnd; blanked += 32)
     std::memcpy(line + blanked, kBlanks, 32);
-  for (Currency amount : amounts) {
-    const AmountText text(amount);
-    int pad = static_cast<int>(ColumnOf(x)) - text.length + 3 - static_cast<int>(length);
-    if (pad < 0) pad = 0;
-    if (text.negative) ++pad;  // the closing parenthesis keeps the points in one column
-    const std::size_t end = length + static_cast<std::size_t>(pad + text.length);
+  // Blanks up to where the point stands at the column, none when the line
+  // reaches that far already; one more for a closing parenthesis, which
+  // keeps the points in one column.
+  const auto place = [&](const AmountText& text, std::size_t col) {
+    const std::size_t end = std::max(length + static_cast<std::size_t>(text.Length()), col + 3) +
+                            (text.negative ? 1 : 0);
     if (end > blanked) [[unlikely]] {
       std::memset(line + blanked, ' ', end - blanked);
       blanked = end;
     }
     length = end;
     text.WriteBefore(line + length);
-    x += step;
+  };
+  if (x > 0 && step >= 0 && lastX < kQuickColumns) {
+    // The row on the page, as nearly every row is: each column by the
+    // multiplication alone, and a short text whose point's column leaves
+    // room for its longest form stands there without its length counted.
+    // The row's blanks reach past every such point.
+    for (Currency amount : amounts) {
+      const AmountText text(amount);
+      const std::size_t col = QuickColumnOf(x);
+      if (text.whole < AmountText::kShort && col + 3 >= length + (text.negative ? 9 : 7)) {
+        length = col + 3 + (text.negative ? 1 : 0);
+        text.WriteBefore(line + length);
+      } else {
+        place(text, col);
+      }
+      x += step;
+    }
+  } else {
+    for (Currency amount : amounts) {
+      place(AmountText(amount), ColumnOf(x));
+      x += step;
+    }
   }
   buffer_.CutTo(lineStart_ + length);
 }

@@ -24,6 +24,21 @@ namespace kevo {
 constexpr int TwipsPerColumn = 105;
 constexpr int kPrintedWidth = 11400;
 constexpr int kScreenRuleLength = 108;
+// The screen column of text placed at x twips: x / 105 as a multiplication
+// and a shift, exact over the width of a page and beyond (checked below); a
+// division past that.
+constexpr int kQuickColumns = 17772;
+constexpr std::size_t QuickColumnOf(int x) { return (static_cast<unsigned>(x) * 9987u) >> 20; }  // 0 <= x < 17772
+constexpr std::size_t ScreenColumnOf(int x) {
+  if (x <= 0) return 0;
+  if (x < kQuickColumns) return QuickColumnOf(x);
+  return static_cast<unsigned>(x) / unsigned{TwipsPerColumn};
+}
+static_assert([] {
+  for (int x = 0; x < kQuickColumns; ++x)
+    if (ScreenColumnOf(x) != static_cast<unsigned>(x) / unsigned{TwipsPerColumn}) return false;
+  return true;
+}());
 // Pre-printed forms are laid out on a grid of six lines per inch.
 constexpr int kFormLineTwips = 240;
 // The page height the screen file pretends to have: its vertical position
@@ -168,7 +183,7 @@ class ReportOutput {
   // Kept apart from the screen's path, which a report takes millions of
   // times.
   [[gnu::noinline]] void PrintAmountOnPrinter(int x, Currency amount);
-  static std::size_t ColumnOf(int x) { return x <= 0 ? 0 : static_cast<std::size_t>(x / TwipsPerColumn); }
+  static constexpr std::size_t ColumnOf(int x) { return ScreenColumnOf(x); }
   // Screen: the line filled with blanks up to column col, or cut to it and
   // one blank added when it reaches that far already. Inline: every text
   // of a report comes here.
