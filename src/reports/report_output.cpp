@@ -100,12 +100,9 @@ constexpr PointCents kPointCents;
 // the screen line takes it in place, written backwards from its end. A
 // report prints nine amounts a line, so no string is made for them.
 struct AmountText {
-  // Below 10000 dollars the text has at most seven characters, nine in
-  // parentheses.
-  static constexpr std::uint32_t kShort = 10000;
   bool negative = false;
   bool overflow = false;    // shown as ">>>>>>>>>"
-  std::uint32_t whole = 0;  // the size in dollars and cents (not short when overflowing)
+  std::uint32_t whole = 0;  // the size in dollars and cents
   std::uint32_t cents = 0;
 
   explicit AmountText(Currency amount) {
@@ -125,10 +122,7 @@ struct AmountText {
       // it throws, as its negation does.
       if (raw == INT64_MIN) static_cast<void>(-amount);
       overflow = size > static_cast<std::uint64_t>(kLargestAmount.Raw());
-      if (overflow) {
-        whole = kShort;
-        return;
-      }
+      if (overflow) return;
       const std::uint64_t allCents = (size + 50) / 100;
       whole = static_cast<std::uint32_t>(allCents / 100);  // below 10^8
       cents = static_cast<std::uint32_t>(allCents - std::uint64_t{whole} * 100);
@@ -311,18 +305,39 @@ void ReportOutput::PrintAmounts(int x, int step, std::span<const Currency> amoun
   if (x > 0 && step >= 0 && lastX < kQuickColumns) {
     // The row on the page, as nearly every row is: each column by the
     // multiplication alone, and a short text whose point's column leaves
-    // room for its longest form stands there without its length counted.
-    // The row's blanks reach past every such point.
+    // room for its longest form written straight, its point at the column,
+    // without its length counted. The row's blanks reach past every such
+    // point.
     for (Currency amount : amounts) {
-      const AmountText text(amount);
       const std::size_t col = QuickColumnOf(x);
-      if (text.whole < AmountText::kShort && col + 3 >= length + (text.negative ? 9 : 7)) {
-        length = col + 3 + (text.negative ? 1 : 0);
-        text.WriteBefore(line + length);
-      } else {
-        place(text, col);
-      }
       x += step;
+      const std::int64_t raw = amount.Raw();
+      const bool negative = raw < 0;
+      const std::uint64_t size = negative ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
+      // Below 10000 dollars once rounded: seven characters, nine in
+      // parentheses, and the point at the column when they fit before it.
+      if (size >= 99999950 || col + 3 < length + (negative ? 9 : 7)) [[unlikely]] {
+        place(AmountText(amount), col);
+        continue;
+      }
+      const std::uint32_t allCents = (static_cast<std::uint32_t>(size) + 50) / 100;
+      std::uint32_t whole = allCents / 100;
+      char* p = line + col;
+      std::memcpy(p, kPointCents[allCents - whole * 100], 4);
+      if (negative) p[3] = ')';
+      if (whole >= 100) {
+        p -= 2;
+        std::memcpy(p, kDigitPairs + 2 * (whole % 100), 2);
+        whole /= 100;
+      }
+      if (whole >= 10) {
+        p -= 2;
+        std::memcpy(p, kDigitPairs + 2 * whole, 2);
+      } else {
+        *--p = static_cast<char>('0' + whole);
+      }
+      if (negative) p[-1] = '(';
+      length = col + 3 + (negative ? 1 : 0);
     }
   } else {
     for (Currency amount : amounts) {
