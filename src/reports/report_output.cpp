@@ -32,37 +32,6 @@ bool IsAscii(std::string_view text) {
   return (high & 0x8080808080808080u) == 0;
 }
 
-// Appends a text of up to 16 bytes that is ASCII, which it then is in
-// Windows-1252 too; false, and nothing appended, for any other. The bytes
-// go as two words that overlap, or two halves, each read once: the dates
-// and numbers of every check come here.
-bool AppendShortAscii(TextBuffer& buffer, std::string_view text) {
-  const std::size_t n = text.size();
-  const char* s = text.data();
-  if (n >= 8) {
-    if (n > 16) return false;
-    std::uint64_t head, tail;
-    std::memcpy(&head, s, 8);
-    std::memcpy(&tail, s + n - 8, 8);
-    if (((head | tail) & 0x8080808080808080u) != 0) return false;
-    char* d = buffer.Extend(n);
-    std::memcpy(d, &head, 8);
-    std::memcpy(d + n - 8, &tail, 8);
-    return true;
-  }
-  if (n >= 4) {
-    std::uint32_t head, tail;
-    std::memcpy(&head, s, 4);
-    std::memcpy(&tail, s + n - 4, 4);
-    if (((head | tail) & 0x80808080u) != 0) return false;
-    char* d = buffer.Extend(n);
-    std::memcpy(d, &head, 4);
-    std::memcpy(d + n - 4, &tail, 4);
-    return true;
-  }
-  return false;
-}
-
 std::size_t Characters(const std::string& utf8) {
   std::size_t n = 0;
   for (char c : utf8)
@@ -233,14 +202,12 @@ Status ReportOutput::BeginOutput(double size) {
   return Status::Ok();
 }
 
-void ReportOutput::PrintAt(int x, std::string_view utf8) {
-  if (ToPrinter()) {
-    printer_->SetCurrentX(x + shift_.x);
-    Check(printer_->Print(std::string(utf8)));
-    return;
-  }
-  MoveToColumn(ColumnOf(x));
-  if (AppendShortAscii(buffer_, utf8)) return;
+void ReportOutput::PrintOnPrinter(int x, std::string_view utf8) {
+  printer_->SetCurrentX(x + shift_.x);
+  Check(printer_->Print(std::string(utf8)));
+}
+
+void ReportOutput::AppendScreenText(std::string_view utf8) {
   if (IsAscii(utf8)) {
     buffer_.Append(utf8);
   } else {

@@ -98,7 +98,15 @@ class ReportOutput {
   // Places text at x on the current line without ending it. In the screen
   // file text that would overlap earlier text cuts it off, one blank
   // between.
-  void PrintAt(int x, std::string_view utf8);
+  void PrintAt(int x, std::string_view utf8) {
+    if (ToPrinter()) {
+      PrintOnPrinter(x, utf8);
+      return;
+    }
+    // Inline for the short ASCII texts of every check; the rest out of line.
+    MoveToColumn(ColumnOf(x));
+    if (!buffer_.AppendShortAscii(utf8)) AppendScreenText(utf8);
+  }
   // A text field of a record, Windows-1252 bytes without trailing blanks:
   // the screen file takes its bytes as they are.
   template <std::size_t N>
@@ -179,6 +187,9 @@ class ReportOutput {
   static constexpr std::size_t kWriteSize = 64 * 1024;
   // The printer's line end, or the error of a screen file not open.
   void EndOtherLine();
+  void PrintOnPrinter(int x, std::string_view utf8);
+  // Screen: the text in Windows-1252 at the end of the line.
+  void AppendScreenText(std::string_view utf8);
   void Check(bool ok);
   // Kept apart from the screen's path, which a report takes millions of
   // times.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,34 @@ class TextBuffer {
     if (!text.empty()) std::memcpy(Extend(text.size()), text.data(), text.size());
   }
   void AppendBlanks(std::size_t n) { std::memset(Extend(n), ' ', n); }
+  // Appends a text of 4 to 16 bytes that is ASCII; false, and nothing
+  // appended, for any other. The bytes go as two words that overlap, each
+  // read once and checked for ASCII on the way: the dates and numbers of
+  // every check come here.
+  bool AppendShortAscii(std::string_view text) {
+    const std::size_t n = text.size();
+    const char* s = text.data();
+    if (n >= 8) {
+      if (n > 16) return false;
+      std::uint64_t head, tail;
+      std::memcpy(&head, s, 8);
+      std::memcpy(&tail, s + n - 8, 8);
+      if (((head | tail) & 0x8080808080808080u) != 0) return false;
+      char* d = Extend(n);
+      std::memcpy(d, &head, 8);
+      std::memcpy(d + n - 8, &tail, 8);
+      return true;
+    }
+    if (n < 4) return false;
+    std::uint32_t head, tail;
+    std::memcpy(&head, s, 4);
+    std::memcpy(&tail, s + n - 4, 4);
+    if (((head | tail) & 0x80808080u) != 0) return false;
+    char* d = Extend(n);
+    std::memcpy(d, &head, 4);
+    std::memcpy(d + n - 4, &tail, 4);
+    return true;
+  }
   void Append(char c) { *Extend(1) = c; }
   // Cuts the buffer back to its first n bytes.
   void CutTo(std::size_t n) { size_ = n < size_ ? n : size_; }
