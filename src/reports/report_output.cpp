@@ -363,13 +363,9 @@ void ReportOutput::SetFontSize(double size) {
   Check(printer_->SetFont(fontName_, size, false, false));
 }
 
-int ReportOutput::CurrentY() { return ToPrinter() ? printer_->CurrentY() - shift_.y : 0; }
-
 void ReportOutput::SetCurrentY(int twips) {
   if (ToPrinter()) printer_->SetCurrentY(twips + shift_.y);
 }
-
-int ReportOutput::PageHeight() { return ToPrinter() ? printer_->PageHeight() : kScreenPageHeight; }
 
 int ReportOutput::PageNumber() { return ToPrinter() ? printer_->PageNumber() : 1; }
 

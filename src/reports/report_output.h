@@ -158,9 +158,9 @@ class ReportOutput {
   // on the printer only: in the screen file the vertical position stays 0,
   // the page height is kScreenPageHeight, the page number stays 1 and a new
   // page or a vertical move does nothing.
-  int CurrentY();
+  int CurrentY() { return ToPrinter() ? printer_->CurrentY() - shift_.y : 0; }
   void SetCurrentY(int twips);
-  int PageHeight();
+  int PageHeight() { return ToPrinter() ? printer_->PageHeight() : kScreenPageHeight; }
   int PageNumber();
   void NewPage();
   // Printer: the document is printed (EndDocument) or thrown away
