@@ -119,24 +119,28 @@ struct AmountText {
       std::memcpy(p - 9, ">>>>>>>>>", 9);
       return;
     }
-    std::uint32_t rest = whole;
-    // The point, the cents and the closing parenthesis in one word; a
-    // positive amount's fourth byte is a blank past its end.
-    p -= negative ? 4 : 3;
-    std::memcpy(p, kPointCents[cents], 4);
-    if (negative) p[3] = ')';
-    while (rest >= 100) {
+    WriteAtPoint(p - (negative ? 4 : 3), whole, cents, negative);
+  }
+
+  // The text of an amount of `whole` dollars and `cents` with its point at
+  // `point`, and the byte after a positive one's end (a blank).
+  static void WriteAtPoint(char* point, std::uint32_t whole, std::uint32_t cents, bool negative) {
+    // The point, the cents and the closing parenthesis in one word.
+    std::memcpy(point, kPointCents[cents], 4);
+    if (negative) point[3] = ')';
+    char* p = point;
+    while (whole >= 100) {
       p -= 2;
-      std::memcpy(p, kDigitPairs + 2 * (rest % 100), 2);
-      rest /= 100;
+      std::memcpy(p, kDigitPairs + 2 * (whole % 100), 2);
+      whole /= 100;
     }
-    if (rest >= 10) {
+    if (whole >= 10) {
       p -= 2;
-      std::memcpy(p, kDigitPairs + 2 * rest, 2);
+      std::memcpy(p, kDigitPairs + 2 * whole, 2);
     } else {
-      *--p = static_cast<char>('0' + rest);
+      *--p = static_cast<char>('0' + whole);
     }
-    if (negative) *--p = '(';
+    if (negative) p[-1] = '(';
   }
 };
 
@@ -288,22 +292,8 @@ void ReportOutput::PrintAmounts(int x, int step, std::span<const Currency> amoun
         continue;
       }
       const std::uint32_t allCents = (static_cast<std::uint32_t>(size) + 50) / 100;
-      std::uint32_t whole = allCents / 100;
-      char* p = line + col;
-      std::memcpy(p, kPointCents[allCents - whole * 100], 4);
-      if (negative) p[3] = ')';
-      if (whole >= 100) {
-        p -= 2;
-        std::memcpy(p, kDigitPairs + 2 * (whole % 100), 2);
-        whole /= 100;
-      }
-      if (whole >= 10) {
-        p -= 2;
-        std::memcpy(p, kDigitPairs + 2 * whole, 2);
-      } else {
-        *--p = static_cast<char>('0' + whole);
-      }
-      if (negative) p[-1] = '(';
+      const std::uint32_t whole = allCents / 100;
+      AmountText::WriteAtPoint(line + col, whole, allCents - whole * 100, negative);
       length = col + 3 + (negative ? 1 : 0);
     }
   } else {

@@ -37,28 +37,8 @@ class TextBuffer {
   // read once and checked for ASCII on the way: the dates and numbers of
   // every check come here.
   bool AppendShortAscii(std::string_view text) {
-    const std::size_t n = text.size();
-    const char* s = text.data();
-    if (n >= 8) {
-      if (n > 16) return false;
-      std::uint64_t head, tail;
-      std::memcpy(&head, s, 8);
-      std::memcpy(&tail, s + n - 8, 8);
-      if (((head | tail) & 0x8080808080808080u) != 0) return false;
-      char* d = Extend(n);
-      std::memcpy(d, &head, 8);
-      std::memcpy(d + n - 8, &tail, 8);
-      return true;
-    }
-    if (n < 4) return false;
-    std::uint32_t head, tail;
-    std::memcpy(&head, s, 4);
-    std::memcpy(&tail, s + n - 4, 4);
-    if (((head | tail) & 0x80808080u) != 0) return false;
-    char* d = Extend(n);
-    std::memcpy(d, &head, 4);
-    std::memcpy(d + n - 4, &tail, 4);
-    return true;
+    if (text.size() >= 8) return text.size() <= 16 && AppendTwoWords<std::uint64_t>(text);
+    return text.size() >= 4 && AppendTwoWords<std::uint32_t>(text);
   }
   void Append(char c) { *Extend(1) = c; }
   // Cuts the buffer back to its first n bytes.
@@ -72,6 +52,20 @@ class TextBuffer {
   void Clear() { size_ = 0; }
 
  private:
+  // A text of one to two words' length, as its first word and its last.
+  template <class Word>
+  bool AppendTwoWords(std::string_view text) {
+    const std::size_t n = text.size();
+    Word head, tail;
+    std::memcpy(&head, text.data(), sizeof head);
+    std::memcpy(&tail, text.data() + n - sizeof tail, sizeof tail);
+    if (((head | tail) & static_cast<Word>(0x8080808080808080u)) != 0) return false;
+    char* d = Extend(n);
+    std::memcpy(d, &head, sizeof head);
+    std::memcpy(d + n - sizeof tail, &tail, sizeof tail);
+    return true;
+  }
+
   std::vector<char> bytes_;
   std::size_t size_ = 0;
 };

@@ -66,9 +66,6 @@ TEST_F(ReportOutputScreen, PlacesTextAndAmountsInColumns) {
   using Step = std::function<void(ReportOutput&)>;
   auto at = [](int x, std::string t) { return Step([=](ReportOutput& o) { o.PrintAt(x, t); }); };
   auto amount = [](int x, Currency a) { return Step([=](ReportOutput& o) { o.PrintAmount(x, a); }); };
-  auto row = [](int x, int step, std::vector<Currency> a) {
-    return Step([=](ReportOutput& o) { o.PrintAmounts(x, step, a); });
-  };
   struct Case {
     const char* what;
     std::vector<Step> steps;
@@ -94,28 +91,35 @@ TEST_F(ReportOutputScreen, PlacesTextAndAmountsInColumns) {
       {"two amounts keep their points 1080 twips apart",
        {amount(2400, Cents(1)), amount(3480, Cents(-100))},
        std::string(21, ' ') + "0.01" + std::string(6, ' ') + "(1.00)"},
-      // Rows in one call, the points at columns 22 and then 29, 30 or 31.
-      {"a row: the second point at column 3135 / 105 = 29",
-       {row(2400, 735, {Cents(123456), Cents(1)})},
-       std::string(18, ' ') + "1234.56" + "   0.01"},
-      {"a row: text too long for its column follows one blank after the last",
-       {row(2400, 735, {Cents(1234567), Cents(-123456)})},
-       std::string(17, ' ') + "12345.67" + " (1234.56)"},
-      {"a row: seven characters ending at column 33 just fit after column 25",
-       {row(2400, 840, {Cents(1), Cents(999999)})},
-       std::string(21, ' ') + "0.01" + " 9999.99"},
-      {"a row: nine characters before column 34 do not: pad 30 - 9 + 3 - 25 < 0, then 1",
-       {row(2400, 840, {Cents(1), Cents(-999999)})},
-       std::string(21, ' ') + "0.01" + " (9999.99)"},
-      {"a row: nine characters ending at column 35 just fit",
-       {row(2400, 945, {Cents(1), Cents(-999999)})},
-       std::string(21, ' ') + "0.01" + " (9999.99)"},
   };
   for (const Case& c : cases) {
     ReportOutput out(path, {});
     ASSERT_TRUE(out.BeginOutput(10).ok());
     for (const Step& step : c.steps) step(out);
     EXPECT_EQ(out.ScreenLine(), c.line) << c.what;
+  }
+
+  // Two amounts in one call, the points at column 22 and then at 29, 30 or
+  // 31 (x 2400 + step, over 105): the second stands at its column when its
+  // text ends there after the first, else one blank after it.
+  struct RowCase {
+    int step;
+    Currency first, second;
+    std::string line;
+  };
+  const RowCase rows[] = {
+      {735, Cents(123456), Cents(1), std::string(18, ' ') + "1234.56" + "   0.01"},
+      {735, Cents(1234567), Cents(-123456), std::string(17, ' ') + "12345.67" + " (1234.56)"},  // too long: a blank
+      {840, Cents(1), Cents(999999), std::string(21, ' ') + "0.01" + " 9999.99"},        // ends at 33: just fits
+      {840, Cents(1), Cents(-999999), std::string(21, ' ') + "0.01" + " (9999.99)"},     // 30 - 9 + 3 - 25 < 0
+      {945, Cents(1), Cents(-999999), std::string(21, ' ') + "0.01" + " (9999.99)"},     // ends at 35: just fits
+  };
+  for (const RowCase& r : rows) {
+    ReportOutput out(path, {});
+    ASSERT_TRUE(out.BeginOutput(10).ok());
+    const std::vector<Currency> amounts = {r.first, r.second};
+    out.PrintAmounts(2400, r.step, amounts);
+    EXPECT_EQ(out.ScreenLine(), r.line) << r.step << " " << r.second.ToString4();
   }
 }
 
