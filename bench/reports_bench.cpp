@@ -1,9 +1,10 @@
 // Each report of the whole year to the screen file on the full client, and
 // all six in one run, against one pass that reads the paycheck file and
 // writes as many text bytes as the report wrote, timed in the same run,
-// turn about. Prints the ratios at the end; the bound is 2. The short
-// reports take under a millisecond and run more often, so their medians
-// settle.
+// turn about. Prints the ratios at the end; the bound is 2. All six once
+// more with the screen file removed before each run, shown without a bound.
+// The short reports take under a millisecond and run more often, so their
+// medians settle.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -65,7 +66,11 @@ std::int64_t FileSize(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 ? st.st_size : -1;
 }
 
-void RunYear(benchmark::State& state, const std::string& name, std::vector<ReportNumber> reports) {
+// The screen file is written over the last run's; `fresh` removes it before
+// each run (untimed), as on the first run of a session, for a figure shown
+// without a bound.
+void RunYear(benchmark::State& state, const std::string& name, std::vector<ReportNumber> reports,
+             bool fresh = false) {
   const bench::Client& client = FullClient();
   PayrollData data;
   data.files = client.files;
@@ -83,6 +88,7 @@ void RunYear(benchmark::State& state, const std::string& name, std::vector<Repor
   std::vector<double> ops, bases;
   std::int64_t bytes = 0;
   for (auto _ : state) {
+    if (fresh) ::unlink(screen.c_str());
     const auto t0 = Clock::now();
     ReportOutput out(screen, {});
     ReportTotalsCache cache;
@@ -98,7 +104,7 @@ void RunYear(benchmark::State& state, const std::string& name, std::vector<Repor
     state.SetIterationTime(Seconds(t0, t1));
   }
   state.counters["bytes"] = static_cast<double>(bytes);
-  bench::Report(state, name + " / read PRC + write as many bytes", ops, bases, kBound);
+  bench::Report(state, name + " / read PRC + write as many bytes", ops, bases, fresh ? 0 : kBound);
 }
 
 void BM_CheckListing(benchmark::State& s) { RunYear(s, "Payroll Check Listing", {kPayrollCheckListing}); }
@@ -107,11 +113,10 @@ void BM_Liability(benchmark::State& s) { RunYear(s, "Federal Liability", {kFeder
 void BM_Quarterly(benchmark::State& s) { RunYear(s, "Quarterly Listing", {kQuarterlyListing}); }
 void BM_EmployeeListing(benchmark::State& s) { RunYear(s, "Employee Listing", {kEmployeeListing}); }
 void BM_History(benchmark::State& s) { RunYear(s, "Employee History", {kEmployeeHistory}); }
-void BM_AllSix(benchmark::State& s) {
-  RunYear(s, "All six reports",
-          {kPayrollCheckListing, kPayrollLedger, kFederalLiability, kQuarterlyListing, kEmployeeListing,
-           kEmployeeHistory});
-}
+const std::vector<ReportNumber> kAllSix = {kPayrollCheckListing, kPayrollLedger,   kFederalLiability,
+                                           kQuarterlyListing,    kEmployeeListing, kEmployeeHistory};
+void BM_AllSix(benchmark::State& s) { RunYear(s, "All six reports", kAllSix); }
+void BM_AllSixFresh(benchmark::State& s) { RunYear(s, "All six reports, no screen file before", kAllSix, true); }
 
 BENCHMARK(BM_CheckListing)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_Ledger)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -120,6 +125,7 @@ BENCHMARK(BM_Quarterly)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterati
 BENCHMARK(BM_EmployeeListing)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_History)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_AllSix)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_AllSixFresh)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 }  // namespace kevo

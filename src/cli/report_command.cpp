@@ -238,6 +238,9 @@ class DescriptorIo : public FileIo {
   explicit DescriptorIo(int fd) : fd_(fd) {}
   int Open(const char*, int, mode_t) override { return ::dup(fd_); }
   ssize_t PWrite(int fd, const void* buf, std::size_t n, off_t) override { return ::write(fd, buf, n); }
+  // Written from where it stood: what it held before is not the report's
+  // to cut.
+  int Truncate(int, off_t) override { return 0; }
 
  private:
   int fd_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -32,6 +34,13 @@ class FixedText {
   // is empty text.
   std::string_view View() const {
     std::size_t n = N;
+    // Eight bytes at a time while all are blanks or zeros (a byte is one of
+    // the two exactly when it or 0x20 gives 0x20): names fill a field by
+    // half.
+    for (std::uint64_t word; n >= 8; n -= 8) {
+      std::memcpy(&word, bytes_.data() + n - 8, 8);
+      if ((word | 0x2020202020202020u) != 0x2020202020202020u) break;
+    }
     while (n > 0 && (bytes_[n - 1] == ' ' || bytes_[n - 1] == '\0')) --n;
     return {bytes_.data(), n};
   }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -31,14 +33,18 @@ void AddTo(MoneyColumns& sum, const MoneyColumns& amounts) {
 
 // A line of the export: what it is, the employee (none for the company's
 // totals), the check's date and number when it is one, the nine amounts.
-void Item(ReportOutput& out, const char* line, const EmployeeRecord* employee, const PaycheckRecord* check,
+struct CheckOfItem {
+  DayNumber date;
+  FixedText<5> number;
+};
+void Item(ReportOutput& out, const char* line, const EmployeeRecord* employee, const CheckOfItem* check,
           const MoneyColumns& amounts) {
   LineItems* items = out.Items();
   if (items == nullptr) return;
   ItemRow row = {line, employee != nullptr ? employee->Name.Utf8() : "",
                  employee != nullptr ? SsnText(employee->SSN) : ""};
-  row.push_back(check != nullptr ? ItemCell::Date(check->CheckDate) : ItemCell(""));
-  row.emplace_back(check != nullptr ? Trimmed(check->CheckNo.Utf8()) : "");
+  row.push_back(check != nullptr ? ItemCell::Date(check->date) : ItemCell(""));
+  row.emplace_back(check != nullptr ? Trimmed(check->number.Utf8()) : "");
   AddMoney(row, amounts);
   items->Row(row);
 }
@@ -50,12 +56,35 @@ void Row(ReportOutput& out, const char* caption, const MoneyColumns& amounts, co
   Item(out, caption, employee, nullptr, amounts);
 }
 
+// What the ledger prints of a check: its nine amounts, its date, and "#"
+// with its number's bytes as the screen file takes them. Left unset when
+// made, so a run's room costs no pass of its own.
+struct LedgerCheck {
+  std::int64_t amounts[9];
+  DayNumber date;
+  std::uint8_t numberLength;  // with the "#"
+  char number[1 + 5];
+  char checkNo[5];  // the field as stored, for the export
+
+  MoneyColumns Amounts() const {
+    MoneyColumns m;
+    for (std::size_t i = 0; i < 9; ++i) m[i] = Currency::FromRaw(amounts[i]);
+    return m;
+  }
+  std::string_view Number() const { return {number, numberLength}; }
+};
+
+constexpr std::size_t kAmountOffset = FieldOffset<PaycheckRecord>("Amount");
+constexpr std::size_t kDateOffset = FieldOffset<PaycheckRecord>("CheckDate");
+constexpr std::size_t kCheckNoOffset = FieldOffset<PaycheckRecord>("CheckNo");
+
 // The period's checks employee by employee. One walk of the index groups the
 // record numbers by Social Security number; the records themselves are read
 // for a run of employees at a time in one forward pass over the file, as a
-// read for each check would cost a system call each. A run holds at most
-// kBatch checks (or one employee's, when they have more), so memory stays
-// the same however long the year.
+// read for each check would cost a system call each, and each is put where
+// the ledger takes it, so the run is printed front to back. A run holds at
+// most kBatch checks (or one employee's, when they have more), so memory
+// stays the same however long the year.
 class LedgerChecks {
  public:
   explicit LedgerChecks(const ReportContext& c) : c_(c), first_(c.period.FirstCheck) {
@@ -111,18 +140,9 @@ class LedgerChecks {
 
   // Record k, one of employee e's numbers; employees are asked for in
   // table order.
-  const PaycheckRecord& Check(int e, int k) {
+  const LedgerCheck& Check(int e, int k) {
     if (e >= runEnd_) ReadRun(e);
-    return records_[static_cast<std::size_t>(slot_[static_cast<std::size_t>(k - first_)])];
-  }
-  // Asks the processor for record k of employee e ahead of Check: the
-  // ledger takes the records of a run in another order than the file's.
-  void Prefetch(int e, int k) const {
-    if (e >= runEnd_) return;
-    const auto place = static_cast<std::size_t>(slot_[static_cast<std::size_t>(k - first_)]);
-    const auto* at = reinterpret_cast<const char*>(&records_[place]);
-    __builtin_prefetch(at);
-    __builtin_prefetch(at + sizeof(PaycheckRecord) - 1);
+    return checks_[static_cast<std::size_t>(slot_[static_cast<std::size_t>(k - first_)])];
   }
 
  private:
@@ -135,7 +155,10 @@ class LedgerChecks {
   };
 
   void ReadRun(int from) {
-    // The run's records, marked over the period and collected in order.
+    // The run's records, marked over the period and each given its place
+    // in the order the ledger takes them. An employee who shares a number
+    // with an earlier one of the run takes the same records: their later
+    // places are the ones filled.
     std::size_t count = 0;
     int e = from;
     for (; e <= c_.data.EmployeeCount(); ++e) {
@@ -144,32 +167,43 @@ class LedgerChecks {
       for (int k : numbers) {
         const auto i = static_cast<std::size_t>(k - first_);
         marked_[i / 64] |= std::uint64_t{1} << (i % 64);
+        slot_[i] = static_cast<int>(count++);
       }
-      count += numbers.size();
     }
     runEnd_ = e;
+    if (count > room_) {
+      room_ = std::max(count, kBatch);
+      checks_ = std::make_unique_for_overwrite<LedgerCheck[]>(room_);
+    }
     wanted_.clear();
     for (std::size_t w = 0; w < marked_.size(); ++w) {
-      for (std::uint64_t bits = marked_[w]; bits != 0; bits &= bits - 1) {
-        const std::size_t i = 64 * w + static_cast<std::size_t>(std::countr_zero(bits));
-        slot_[i] = static_cast<int>(wanted_.size());
-        wanted_.push_back(first_ + static_cast<int>(i));
-      }
+      for (std::uint64_t bits = marked_[w]; bits != 0; bits &= bits - 1)
+        wanted_.push_back(first_ + static_cast<int>(64 * w) + std::countr_zero(bits));
       marked_[w] = 0;
     }
-    records_.clear();  // made anew record by record: filling it first would cost a pass
-    records_.reserve(wanted_.size());
     for (std::size_t i = 0; i < wanted_.size();) {
       const int block = wanted_[i];
       std::size_t j = i;
       while (j + 1 < wanted_.size() && wanted_[j + 1] - block < kBlock) ++j;
       c_.data.ReadCheckBytes(block, wanted_[j] - block + 1, bytes_);
       for (; i <= j; ++i) {
-        const auto at = static_cast<std::size_t>(wanted_[i] - block) * PaycheckRecord::kSize;
-        records_.push_back(Decode<PaycheckRecord>(
-            std::span<const std::uint8_t, PaycheckRecord::kSize>(bytes_.data() + at, PaycheckRecord::kSize)));
+        const int k = wanted_[i];
+        const std::uint8_t* record = bytes_.data() + static_cast<std::size_t>(k - block) * PaycheckRecord::kSize;
+        Fill(checks_[static_cast<std::size_t>(slot_[static_cast<std::size_t>(k - first_)])], record);
       }
     }
+  }
+
+  static void Fill(LedgerCheck& check, const std::uint8_t* record) {
+    std::memcpy(check.amounts, record + kAmountOffset, sizeof check.amounts);
+    std::memcpy(&check.date, record + kDateOffset, sizeof check.date);
+    std::memcpy(check.checkNo, record + kCheckNoOffset, sizeof check.checkNo);
+    FixedText<5> number;
+    std::memcpy(number.Bytes().data(), check.checkNo, sizeof check.checkNo);
+    const std::string_view shown = number.View();
+    check.number[0] = '#';
+    std::copy(shown.begin(), shown.end(), check.number + 1);
+    check.numberLength = static_cast<std::uint8_t>(1 + shown.size());
   }
 
   const ReportContext& c_;
@@ -182,9 +216,10 @@ class LedgerChecks {
   std::string other_;
   int runEnd_ = 0;  // employees before it are read
   std::vector<std::uint64_t> marked_;  // by record of the period: wanted in this run
-  std::vector<int> slot_;     // by record of the run: where records_ holds it
+  std::vector<int> slot_;     // by record of the run: its place in checks_
   std::vector<int> wanted_;   // record numbers of the run, ascending
-  std::vector<PaycheckRecord> records_;
+  std::unique_ptr<LedgerCheck[]> checks_;  // the run in the ledger's order
+  std::size_t room_ = 0;
   std::vector<std::uint8_t> bytes_;
 };
 
@@ -245,32 +280,31 @@ void PrintPayrollLedger(ReportContext& c) {
     Row(out, "Bal Fwd", forward, &employee);
 
     const std::span<const int> numbers = checks.Numbers(employee);
-    for (std::size_t n = 0; n < numbers.size(); ++n) {
-      const int k = numbers[n];
-      if (n + 1 < numbers.size()) checks.Prefetch(e, numbers[n + 1]);
+    for (const int k : numbers) {
       if (c.Yield()) return;
       if (PastPageEnd(c, kCheckMargin)) {
         if (c.Yield()) return;
         out.NewPage();
         if (!PrintLedgerHeading(c)) return;
       }
-      const PaycheckRecord& check = checks.Check(e, k);
-      out.PrintAt(0, checks.DateText(k, check.CheckDate));
-      // "#" and the check number's bytes, as the screen file takes them.
-      char number[1 + sizeof check.CheckNo.Bytes()] = {'#'};
-      const std::string_view checkNo = check.CheckNo.View();
-      std::copy(checkNo.begin(), checkNo.end(), number + 1);
-      out.PrintCp1252At(kCheckNoX, std::string_view(number, 1 + checkNo.size()));
-      if (AddInRange(period, check.Amount)) {
-        PrintMoneyRow(out, check.Amount);
+      const LedgerCheck& check = checks.Check(e, k);
+      const MoneyColumns amounts = check.Amounts();
+      out.PrintAt(0, checks.DateText(k, check.date));
+      out.PrintCp1252At(kCheckNoX, check.Number());
+      if (AddInRange(period, amounts)) {
+        PrintMoneyRow(out, amounts);
       } else {  // the row stops where the sum leaves the range
         for (std::size_t i = 0; i < 9; ++i) {
-          period[i] += check.Amount[i];
-          out.PrintAmount(MoneyColumn(static_cast<int>(i)), check.Amount[i]);
+          period[i] += amounts[i];
+          out.PrintAmount(MoneyColumn(static_cast<int>(i)), amounts[i]);
         }
       }
       out.EndLine();
-      Item(out, "Check", &employee, &check, check.Amount);
+      if (out.Items() != nullptr) {
+        CheckOfItem item{check.date, {}};
+        std::memcpy(item.number.Bytes().data(), check.checkNo, sizeof check.checkNo);
+        Item(out, "Check", &employee, &item, amounts);
+      }
     }
     Row(out, "Quarter", qtd, &employee);
     AddTo(current, period);

@@ -45,10 +45,6 @@ void PrintHeadingDate(ReportContext& context) {
 
 void GoToFirstLine(ReportContext& context) { context.out.SetCurrentY(kFirstLineY - context.PrinterOffsetY()); }
 
-bool PastPageEnd(ReportContext& context, int margin) {
-  return context.out.CurrentY() > context.out.PageHeight() - margin;
-}
-
 std::string SignedText(long value) { return (value < 0 ? "" : " ") + std::to_string(value); }
 
 std::string SignedText(float value) {

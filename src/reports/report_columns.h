@@ -53,7 +53,9 @@ void PrintHeadingDate(ReportContext& context);
 void GoToFirstLine(ReportContext& context);
 // Whether the printer's position is more than `margin` twips into the page
 // bottom; never in the screen file.
-bool PastPageEnd(ReportContext& context, int margin);
+inline bool PastPageEnd(ReportContext& context, int margin) {
+  return context.out.CurrentY() > context.out.PageHeight() - margin;
+}
 
 // An integer with a blank in front for its sign, as " 3" or "-3".
 std::string SignedText(long value);

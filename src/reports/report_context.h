@@ -30,7 +30,7 @@ struct ReportChoices {
   int StateEntries = 1;            // how many entries that list has, "* ALL" included
   int HistoryEmployee = 0;         // the employee chosen for the Employee History, 0: none
 
-  bool AllStates() const { return State == kAllStates; }
+  bool AllStates() const { return State == std::string_view(kAllStates); }
   // The employee counts for the chosen state ("* ALL": every employee;
   // "{XX}" matches nobody, as no stored code is that text).
   bool InState(const EmployeeRecord& e) const { return AllStates() || e.StateTable.View() == State; }

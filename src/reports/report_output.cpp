@@ -18,7 +18,6 @@ constexpr int kOverflowShift = 900;  // where the overflow marker starts, left o
 const Currency kLargestAmount = Currency::FromCents(9999999999);
 constexpr const char* kFallbackFont = "Courier New";
 
-int ColumnOf(int x) { return x <= 0 ? 0 : x / TwipsPerColumn; }
 
 // Eight bytes at a time: report texts are mostly short ASCII.
 bool IsAscii(std::string_view text) {
@@ -44,14 +43,27 @@ std::size_t Characters(const std::string& utf8) {
 
 namespace {
 
-constexpr char kBlanks[] = "                                ";
-static_assert(sizeof kBlanks == 33);
 
 // Two-digit groups, for writing numbers a pair of digits at a time.
 constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
+
+// ".00 " to ".99 ": the point and the cents of an amount, and a blank.
+struct PointCents {
+  char text[100][4];
+  constexpr PointCents() : text() {
+    for (int c = 0; c < 100; ++c) {
+      text[c][0] = '.';
+      text[c][1] = static_cast<char>('0' + c / 10);
+      text[c][2] = static_cast<char>('0' + c % 10);
+      text[c][3] = ' ';
+    }
+  }
+  constexpr const char* operator[](std::uint32_t c) const { return text[c]; }
+};
+constexpr PointCents kPointCents;
 
 // ReportAmountText in parts: its length is known before it is written, so
 // the screen line takes it in place, written backwards from its end. A
@@ -61,25 +73,33 @@ struct AmountText {
   bool overflow = false;    // shown as ">>>>>>>>>"
   std::uint32_t whole = 0;  // the size in dollars and cents
   std::uint32_t cents = 0;
-  int length = 0;
 
   explicit AmountText(Currency amount) {
-    // The one amount without a positive counterpart has no size either: it
-    // throws, as its negation does.
     const std::int64_t raw = amount.Raw();
-    if (raw == INT64_MIN) static_cast<void>(-amount);
     negative = raw < 0;
-    const auto size = static_cast<std::uint64_t>(negative ? -raw : raw);
-    overflow = size > static_cast<std::uint64_t>(kLargestAmount.Raw());
-    if (overflow) {
-      length = 9;
-      return;
-    }
+    const auto bits = static_cast<std::uint64_t>(raw);
+    const std::uint64_t size = negative ? 0 - bits : bits;
     // Two decimals of four, halves away from zero, as a numeric format
-    // rounds.
-    const std::uint64_t allCents = (size + 50) / 100;
-    whole = static_cast<std::uint32_t>(allCents / 100);  // below 10^8
-    cents = static_cast<std::uint32_t>(allCents - std::uint64_t{whole} * 100);
+    // rounds; most amounts have their quotients in 32 bits, a shorter
+    // multiplication.
+    if (size < 0xFFFFFF00u) [[likely]] {
+      const std::uint32_t allCents = (static_cast<std::uint32_t>(size) + 50) / 100;
+      whole = allCents / 100;
+      cents = allCents - whole * 100;
+    } else {
+      // The one amount without a positive counterpart has no size either:
+      // it throws, as its negation does.
+      if (raw == INT64_MIN) static_cast<void>(-amount);
+      overflow = size > static_cast<std::uint64_t>(kLargestAmount.Raw());
+      if (overflow) return;
+      const std::uint64_t allCents = (size + 50) / 100;
+      whole = static_cast<std::uint32_t>(allCents / 100);  // below 10^8
+      cents = static_cast<std::uint32_t>(allCents - std::uint64_t{whole} * 100);
+    }
+  }
+
+  int Length() const {
+    if (overflow) return 9;
     const int digits = whole < 10         ? 1
                        : whole < 100      ? 2
                        : whole < 1000     ? 3
@@ -88,33 +108,39 @@ struct AmountText {
                        : whole < 1000000  ? 6
                        : whole < 10000000 ? 7
                                           : 8;
-    length = digits + 3 + (negative ? 2 : 0);
+    return digits + 3 + (negative ? 2 : 0);
   }
 
-  // Writes the text so that it ends at `end`.
+  // Writes the text so that it ends at `end`, and may write the byte at
+  // `end`.
   void WriteBefore(char* end) const {
     char* p = end;
     if (overflow) {
       std::memcpy(p - 9, ">>>>>>>>>", 9);
       return;
     }
-    std::uint32_t rest = whole;
-    if (negative) *--p = ')';
-    p -= 2;
-    std::memcpy(p, kDigitPairs + 2 * cents, 2);
-    *--p = '.';
-    while (rest >= 100) {
+    WriteAtPoint(p - (negative ? 4 : 3), whole, cents, negative);
+  }
+
+  // The text of an amount of `whole` dollars and `cents` with its point at
+  // `point`, and the byte after a positive one's end (a blank).
+  static void WriteAtPoint(char* point, std::uint32_t whole, std::uint32_t cents, bool negative) {
+    // The point, the cents and the closing parenthesis in one word.
+    std::memcpy(point, kPointCents[cents], 4);
+    if (negative) point[3] = ')';
+    char* p = point;
+    while (whole >= 100) {
       p -= 2;
-      std::memcpy(p, kDigitPairs + 2 * (rest % 100), 2);
-      rest /= 100;
+      std::memcpy(p, kDigitPairs + 2 * (whole % 100), 2);
+      whole /= 100;
     }
-    if (rest >= 10) {
+    if (whole >= 10) {
       p -= 2;
-      std::memcpy(p, kDigitPairs + 2 * rest, 2);
+      std::memcpy(p, kDigitPairs + 2 * whole, 2);
     } else {
-      *--p = static_cast<char>('0' + rest);
+      *--p = static_cast<char>('0' + whole);
     }
-    if (negative) *--p = '(';
+    if (negative) p[-1] = '(';
   }
 };
 
@@ -122,9 +148,10 @@ struct AmountText {
 
 std::string ReportAmountText(Currency amount) {
   const AmountText text(amount);
-  std::string out(static_cast<std::size_t>(text.length), ' ');
-  text.WriteBefore(out.data() + out.size());
-  return out;
+  char buffer[24];  // the longest text and the byte written past it
+  char* const end = buffer + 20;
+  text.WriteBefore(end);
+  return std::string(end - text.Length(), end);
 }
 
 ReportOutput::ReportOutput(Printer& printer, int printerFont, PrinterOffsetState offsets)
@@ -134,7 +161,10 @@ ReportOutput::ReportOutput(std::string screenPath, PrinterOffsetState offsets, F
     : offsets_(offsets), screenPath_(std::move(screenPath)), io_(&io) {}
 
 ReportOutput::~ReportOutput() {
-  if (fd_ >= 0) io_->Close(fd_);
+  if (fd_ >= 0) {
+    CutToWritten();
+    io_->Close(fd_);
+  }
 }
 
 void ReportOutput::Check(bool ok) {
@@ -164,7 +194,10 @@ Status ReportOutput::BeginOutput(double size) {
   lineStart_ = 0;
   written_ = 0;
   currentLine_ = 0;
-  fd_ = io_->Open(screenPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  // The last run's file is written over and cut to its new length at the
+  // end: truncating it first makes the file system flush and free its
+  // blocks at once, only to allocate as many again.
+  fd_ = io_->Open(screenPath_.c_str(), O_WRONLY | O_CREAT, 0644);
   if (fd_ < 0) {
     const int error = errno;
     return {StatusCode::kWriteFailed,
@@ -173,30 +206,12 @@ Status ReportOutput::BeginOutput(double size) {
   return Status::Ok();
 }
 
-void ReportOutput::MoveToColumn(std::size_t col) {
-  const std::size_t length = buffer_.Size() - lineStart_;
-  if (col > length) {
-    // The blanks with one fixed-size copy where the slack allows it.
-    const std::size_t pad = col - length;
-    char* at = buffer_.Extend(pad);
-    if (pad <= 32) {
-      std::memcpy(at, kBlanks, 32);
-    } else {
-      std::memset(at, ' ', pad);
-    }
-  } else {
-    buffer_.CutTo(lineStart_ + col);
-    buffer_.Append(' ');
-  }
+void ReportOutput::PrintOnPrinter(int x, std::string_view utf8) {
+  printer_->SetCurrentX(x + shift_.x);
+  Check(printer_->Print(std::string(utf8)));
 }
 
-void ReportOutput::PrintAt(int x, std::string_view utf8) {
-  if (ToPrinter()) {
-    printer_->SetCurrentX(x + shift_.x);
-    Check(printer_->Print(std::string(utf8)));
-    return;
-  }
-  MoveToColumn(static_cast<std::size_t>(ColumnOf(x)));
+void ReportOutput::AppendScreenText(std::string_view utf8) {
   if (IsAscii(utf8)) {
     buffer_.Append(utf8);
   } else {
@@ -209,7 +224,7 @@ void ReportOutput::PrintCp1252At(int x, std::string_view cp1252) {
     PrintAt(x, Cp1252ToUtf8(cp1252));
     return;
   }
-  MoveToColumn(static_cast<std::size_t>(ColumnOf(x)));
+  MoveToColumn(ColumnOf(x));
   buffer_.Append(cp1252);
 }
 
@@ -234,27 +249,58 @@ void ReportOutput::PrintAmounts(int x, int step, std::span<const Currency> amoun
   if (amounts.empty()) return;
   // Room for the whole row at once, so the line is built through a pointer
   // of its own: up to the farthest column, then each amount with its
-  // parenthesis, and the 32 blanks copied ahead of each.
+  // parenthesis, and 32 bytes of slack.
   std::size_t length = buffer_.Size() - lineStart_;
   const int lastX = x + step * static_cast<int>(amounts.size() - 1);
-  const auto farthest = static_cast<std::size_t>(ColumnOf(std::max(x, lastX))) + 4;
+  const std::size_t farthest = ColumnOf(std::max(x, lastX)) + 4;
   const std::size_t room = std::max(length, farthest) - length + amounts.size() * 14 + 32;
   char* const line = buffer_.Extend(room) - length;
-  for (Currency amount : amounts) {
-    const AmountText text(amount);
-    int pad = ColumnOf(x) - text.length + 3 - static_cast<int>(length);
-    if (pad < 0) pad = 0;
-    if (text.negative) ++pad;  // the closing parenthesis keeps the points in one column
-    // The blanks with one fixed-size copy: they are mostly fewer than 32.
-    char* at = line + length;
-    if (pad <= 32) {
-      std::memcpy(at, kBlanks, 32);
-    } else {
-      std::memset(at, ' ', static_cast<std::size_t>(pad));
+  // The row's blanks first, 32 at a time up to the farthest point; a text
+  // that reaches beyond them gets its own.
+  std::size_t blanked = length;
+  for (const std::size_t rowEnd = std::max(length, farthest); blanked < rowEnd; blanked += 32)
+    std::memcpy(line + blanked, kBlanks, 32);
+  // Blanks up to where the point stands at the column, none when the line
+  // reaches that far already; one more for a closing parenthesis, which
+  // keeps the points in one column.
+  const auto place = [&](const AmountText& text, std::size_t col) {
+    const std::size_t end = std::max(length + static_cast<std::size_t>(text.Length()), col + 3) +
+                            (text.negative ? 1 : 0);
+    if (end > blanked) [[unlikely]] {
+      std::memset(line + blanked, ' ', end - blanked);
+      blanked = end;
     }
-    length += static_cast<std::size_t>(pad + text.length);
+    length = end;
     text.WriteBefore(line + length);
-    x += step;
+  };
+  if (x > 0 && step >= 0 && lastX < kQuickColumns) {
+    // The row on the page, as nearly every row is: each column by the
+    // multiplication alone, and a short text whose point's column leaves
+    // room for its longest form written straight, its point at the column,
+    // without its length counted. The row's blanks reach past every such
+    // point.
+    for (Currency amount : amounts) {
+      const std::size_t col = QuickColumnOf(x);
+      x += step;
+      const std::int64_t raw = amount.Raw();
+      const bool negative = raw < 0;
+      const std::uint64_t size = negative ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
+      // Below 10000 dollars once rounded: seven characters, nine in
+      // parentheses, and the point at the column when they fit before it.
+      if (size >= 99999950 || col + 3 < length + (negative ? 9 : 7)) [[unlikely]] {
+        place(AmountText(amount), col);
+        continue;
+      }
+      const std::uint32_t allCents = (static_cast<std::uint32_t>(size) + 50) / 100;
+      const std::uint32_t whole = allCents / 100;
+      AmountText::WriteAtPoint(line + col, whole, allCents - whole * 100, negative);
+      length = col + 3 + (negative ? 1 : 0);
+    }
+  } else {
+    for (Currency amount : amounts) {
+      place(AmountText(amount), ColumnOf(x));
+      x += step;
+    }
   }
   buffer_.CutTo(lineStart_ + length);
 }
@@ -307,13 +353,9 @@ void ReportOutput::SetFontSize(double size) {
   Check(printer_->SetFont(fontName_, size, false, false));
 }
 
-int ReportOutput::CurrentY() { return ToPrinter() ? printer_->CurrentY() - shift_.y : 0; }
-
 void ReportOutput::SetCurrentY(int twips) {
   if (ToPrinter()) printer_->SetCurrentY(twips + shift_.y);
 }
-
-int ReportOutput::PageHeight() { return ToPrinter() ? printer_->PageHeight() : kScreenPageHeight; }
 
 int ReportOutput::PageNumber() { return ToPrinter() ? printer_->PageNumber() : 1; }
 
@@ -352,6 +394,11 @@ void ReportOutput::FlushBuffer(std::size_t count) {
   lineStart_ -= count;
 }
 
+bool ReportOutput::CutToWritten() {
+  const off_t length = io_->Length(fd_);
+  return length <= written_ || io_->Truncate(fd_, static_cast<off_t>(written_)) == 0;
+}
+
 Status ReportOutput::CloseScreenFile() {
   if (fd_ < 0) return Status::Ok();
   Status status;
@@ -359,6 +406,9 @@ Status ReportOutput::CloseScreenFile() {
     FlushBuffer(lineStart_);
   } catch (const ReportError& e) {
     status = {StatusCode::kWriteFailed, e.what()};
+  }
+  if (!CutToWritten() && status.ok()) {
+    status = {StatusCode::kWriteFailed, "Cannot write " + screenPath_ + ": " + std::strerror(errno)};
   }
   if (io_->Close(fd_) != 0 && status.ok()) {
     status = {StatusCode::kWriteFailed, "Cannot close " + screenPath_ + ": " + std::strerror(errno)};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,6 +24,21 @@ namespace kevo {
 constexpr int TwipsPerColumn = 105;
 constexpr int kPrintedWidth = 11400;
 constexpr int kScreenRuleLength = 108;
+// The screen column of text placed at x twips: x / 105 as a multiplication
+// and a shift, exact over the width of a page and beyond (checked below); a
+// division past that.
+constexpr int kQuickColumns = 17772;
+constexpr std::size_t QuickColumnOf(int x) { return (static_cast<unsigned>(x) * 9987u) >> 20; }  // 0 <= x < 17772
+constexpr std::size_t ScreenColumnOf(int x) {
+  if (x <= 0) return 0;
+  if (x < kQuickColumns) return QuickColumnOf(x);
+  return static_cast<unsigned>(x) / unsigned{TwipsPerColumn};
+}
+static_assert([] {
+  for (int x = 0; x < kQuickColumns; ++x)
+    if (ScreenColumnOf(x) != static_cast<unsigned>(x) / unsigned{TwipsPerColumn}) return false;
+  return true;
+}());
 // Pre-printed forms are laid out on a grid of six lines per inch.
 constexpr int kFormLineTwips = 240;
 // The page height the screen file pretends to have: its vertical position
@@ -82,12 +98,28 @@ class ReportOutput {
   // Places text at x on the current line without ending it. In the screen
   // file text that would overlap earlier text cuts it off, one blank
   // between.
-  void PrintAt(int x, std::string_view utf8);
+  void PrintAt(int x, std::string_view utf8) {
+    if (ToPrinter()) {
+      PrintOnPrinter(x, utf8);
+      return;
+    }
+    // Inline for the short ASCII texts of every check; the rest out of line.
+    MoveToColumn(ColumnOf(x));
+    if (!buffer_.AppendShortAscii(utf8)) AppendScreenText(utf8);
+  }
   // A text field of a record, Windows-1252 bytes without trailing blanks:
   // the screen file takes its bytes as they are.
   template <std::size_t N>
   void PrintAt(int x, const FixedText<N>& field) {
-    PrintCp1252At(x, field.View());
+    const std::string_view text = field.View();
+    if (ToPrinter()) {
+      PrintCp1252At(x, text);
+      return;
+    }
+    // All N bytes with one fixed-size copy, the trailing blanks then cut.
+    MoveToColumn(ColumnOf(x));
+    std::memcpy(buffer_.Extend(N), field.Bytes().data(), N);
+    buffer_.CutTo(buffer_.Size() - (N - text.size()));
   }
   void PrintCp1252At(int x, std::string_view cp1252);
   // An amount (ReportAmountText) with its decimal point at x.
@@ -126,9 +158,9 @@ class ReportOutput {
   // on the printer only: in the screen file the vertical position stays 0,
   // the page height is kScreenPageHeight, the page number stays 1 and a new
   // page or a vertical move does nothing.
-  int CurrentY();
+  int CurrentY() { return ToPrinter() ? printer_->CurrentY() - shift_.y : 0; }
   void SetCurrentY(int twips);
-  int PageHeight();
+  int PageHeight() { return ToPrinter() ? printer_->PageHeight() : kScreenPageHeight; }
   int PageNumber();
   void NewPage();
   // Printer: the document is printed (EndDocument) or thrown away
@@ -155,14 +187,39 @@ class ReportOutput {
   static constexpr std::size_t kWriteSize = 64 * 1024;
   // The printer's line end, or the error of a screen file not open.
   void EndOtherLine();
+  void PrintOnPrinter(int x, std::string_view utf8);
+  // Screen: the text in Windows-1252 at the end of the line.
+  void AppendScreenText(std::string_view utf8);
   void Check(bool ok);
   // Kept apart from the screen's path, which a report takes millions of
   // times.
   [[gnu::noinline]] void PrintAmountOnPrinter(int x, Currency amount);
+  static constexpr std::size_t ColumnOf(int x) { return ScreenColumnOf(x); }
   // Screen: the line filled with blanks up to column col, or cut to it and
-  // one blank added when it reaches that far already.
-  void MoveToColumn(std::size_t col);
+  // one blank added when it reaches that far already. Inline: every text
+  // of a report comes here.
+  void MoveToColumn(std::size_t col) {
+    const std::size_t length = buffer_.Size() - lineStart_;
+    if (col > length) {
+      // The blanks with one fixed-size copy where the slack allows it.
+      const std::size_t pad = col - length;
+      char* at = buffer_.Extend(pad);
+      if (pad <= TextBuffer::kSlack) {
+        std::memcpy(at, kBlanks, TextBuffer::kSlack);
+      } else {
+        std::memset(at, ' ', pad);
+      }
+    } else {
+      buffer_.CutTo(lineStart_ + col);
+      buffer_.Append(' ');
+    }
+  }
+  static constexpr char kBlanks[] = "                                ";
+  static_assert(sizeof kBlanks == TextBuffer::kSlack + 1);
   void FlushBuffer(std::size_t count);
+  // Cuts what is left of the last run's file past the bytes written; false
+  // when that fails (errno tells why).
+  bool CutToWritten();
 
   Printer* printer_ = nullptr;
   int printerFont_ = 0;

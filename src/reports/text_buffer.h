@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,14 @@ class TextBuffer {
     if (!text.empty()) std::memcpy(Extend(text.size()), text.data(), text.size());
   }
   void AppendBlanks(std::size_t n) { std::memset(Extend(n), ' ', n); }
+  // Appends a text of 4 to 16 bytes that is ASCII; false, and nothing
+  // appended, for any other. The bytes go as two words that overlap, each
+  // read once and checked for ASCII on the way: the dates and numbers of
+  // every check come here.
+  bool AppendShortAscii(std::string_view text) {
+    if (text.size() >= 8) return text.size() <= 16 && AppendTwoWords<std::uint64_t>(text);
+    return text.size() >= 4 && AppendTwoWords<std::uint32_t>(text);
+  }
   void Append(char c) { *Extend(1) = c; }
   // Cuts the buffer back to its first n bytes.
   void CutTo(std::size_t n) { size_ = n < size_ ? n : size_; }
@@ -43,6 +52,20 @@ class TextBuffer {
   void Clear() { size_ = 0; }
 
  private:
+  // A text of one to two words' length, as its first word and its last.
+  template <class Word>
+  bool AppendTwoWords(std::string_view text) {
+    const std::size_t n = text.size();
+    Word head, tail;
+    std::memcpy(&head, text.data(), sizeof head);
+    std::memcpy(&tail, text.data() + n - sizeof tail, sizeof tail);
+    if (((head | tail) & static_cast<Word>(0x8080808080808080u)) != 0) return false;
+    char* d = Extend(n);
+    std::memcpy(d, &head, sizeof head);
+    std::memcpy(d + n - sizeof tail, &tail, sizeof tail);
+    return true;
+  }
+
   std::vector<char> bytes_;
   std::size_t size_ = 0;
 };

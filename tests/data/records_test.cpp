@@ -197,6 +197,34 @@ TEST(Cp1252, ConvertsBothWays) {
   EXPECT_EQ(t.Utf8(), "Zoë!");
 }
 
+// A field's value is its bytes without the blanks and zero bytes at its
+// end, whichever mix of them and however many, and with those inside it.
+TEST(FixedText, ViewDropsTrailingBlanksAndZerosOnly) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string bytes;  // the field's 20 bytes, blank-padded
+    std::string view;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {std::string(20, '\0'), ""},
+      {"A", "A"},
+      {"ABCDEFGHIJKL", "ABCDEFGHIJKL"},        // eight blanks after it
+      {"ABCDEFGHIJK", "ABCDEFGHIJK"},          // nine
+      {"ABCDEFGHIJKLM", "ABCDEFGHIJKLM"},      // seven
+      {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOPQRST"},
+      {"NAME \0 \0\0\0  \0 \0\0"s, "NAME"},
+      {"AB\0 CD"s, "AB\0 CD"s},
+      {"ABCD" + std::string(8, '\0') + "E", "ABCD" + std::string(8, '\0') + "E"},
+      {"X!" + std::string(18, '\0'), "X!"},
+  };
+  for (const Case& c : cases) {
+    FixedText<20> field;
+    std::copy(c.bytes.begin(), c.bytes.end(), field.Bytes().begin());
+    EXPECT_EQ(field.View(), c.view) << c.bytes;
+  }
+}
+
 TEST(CodeTables, NamesByIndex) {
   EXPECT_EQ(IncomeNames[8], "Other Inc");
   EXPECT_EQ(IncomeNames[12], "Vacation");

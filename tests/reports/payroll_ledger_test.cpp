@@ -126,5 +126,51 @@ TEST_F(PayrollLedgerTest, PagesCarryTheirNumberAndRepeatTheHeading) {
                                       "Payroll Ledger Page 3 ...", "Payroll Ledger Page 4 ..."}));
 }
 
+// A year of more checks than the ledger reads at once: 9000 checks each for
+// P and Q, taken in turns, then one for S. R shares P's Social Security
+// number and U shares S's, so each lists the other's checks again, U in
+// the same run of records as S, R in a later one than P. Check i (from 0)
+// has number 10000 + i and a gross of i + 1 dollars.
+TEST_F(PayrollLedgerTest, ChecksComeEmployeeByEmployeeAcrossRunsOfRecords) {
+  constexpr std::int32_t P = 100000001, Q = 100000002, S = 100000003;
+  test::WriteRecords(dir.File("KEVO.EMP"),
+                     std::vector{Person("P", "P", P, "NY", 1), Person("Q", "Q", Q, "NY", 1),
+                                 Person("R", "R", P, "NY", 1), Person("S", "S", S, "NY", 1),
+                                 Person("U", "U", S, "NY", 1)});
+  std::vector<PaycheckRecord> checks;
+  const auto add = [&](std::int32_t ssn, DayNumber date) {
+    const int i = static_cast<int>(checks.size());
+    std::array<std::int64_t, 9> cents{};
+    cents[0] = 100 * (i + 1);
+    checks.push_back(CheckOf(ssn, date, std::to_string(10000 + i).c_str(), 0, 0, 0, 0, {0, 0, 0}, cents));
+  };
+  for (int i = 0; i < 18000; ++i) add(i % 2 == 0 ? P : Q, Day(1 + i / 2000, 1));
+  add(S, Day(10, 1));
+  test::WriteRecords(dir.File("KEVO.PRC"), checks);
+  Load();
+  const RunOutcome o = Screen(Request({kPayrollLedger}, PeriodKind::kYear, Day(12, 31)));
+  ASSERT_TRUE(o.result.Failures.empty());
+
+  // The check lines: after the line's first blank and the date, "#" and
+  // the number from byte 10, then the gross, ending before byte 25.
+  std::vector<int> shown;
+  std::size_t wrongGross = 0;
+  for (std::size_t at = 0, end; (end = o.screen.find("\r\n", at)) != std::string::npos; at = end + 2) {
+    const std::string line = o.screen.substr(at, end - at);
+    if (line.size() < 25 || line[10] != '#') continue;
+    const int i = std::stoi(line.substr(11, 5)) - 10000;
+    shown.push_back(i);
+    const std::string gross = line.substr(16, 9);
+    if (gross.substr(gross.find_first_not_of(' ')) != std::to_string(i + 1) + ".00") ++wrongGross;
+  }
+  std::vector<int> expected;
+  for (int pass = 0; pass < 3; ++pass)  // P, Q, then R with P's
+    for (int i = pass == 1 ? 1 : 0; i < 18000; i += 2) expected.push_back(i);
+  expected.push_back(18000);  // S
+  expected.push_back(18000);  // U
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(wrongGross, 0u);
+}
+
 }  // namespace
 }  // namespace kevo::testing

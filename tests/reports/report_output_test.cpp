@@ -38,6 +38,9 @@ const AmountCase kAmountCases[] = {
     {Currency::FromRaw(49), "0.00"},       // 0.0049
     {Currency::FromRaw(99950), "10.00"},   // 9.995 carries into the dollars
     {Cents(123456789), "1234567.89"},      // no thousands separators
+    {Cents(10203), "102.03"},              // inner zeros stay
+    {Cents(10000005), "100000.05"},
+    {Cents(-90090009), "(900900.09)"},
     {Cents(-1234567), "(12345.67)"},
     {Cents(1000000000), "10000000.00"},
     {Cents(9999999999), "99999999.99"},    // the largest that fits
@@ -94,6 +97,29 @@ TEST_F(ReportOutputScreen, PlacesTextAndAmountsInColumns) {
     ASSERT_TRUE(out.BeginOutput(10).ok());
     for (const Step& step : c.steps) step(out);
     EXPECT_EQ(out.ScreenLine(), c.line) << c.what;
+  }
+
+  // Two amounts in one call, the points at column 22 and then at 29, 30 or
+  // 31 (x 2400 + step, over 105): the second stands at its column when its
+  // text ends there after the first, else one blank after it.
+  struct RowCase {
+    int step;
+    Currency first, second;
+    std::string line;
+  };
+  const RowCase rows[] = {
+      {735, Cents(123456), Cents(1), std::string(18, ' ') + "1234.56" + "   0.01"},
+      {735, Cents(1234567), Cents(-123456), std::string(17, ' ') + "12345.67" + " (1234.56)"},  // too long: a blank
+      {840, Cents(1), Cents(999999), std::string(21, ' ') + "0.01" + " 9999.99"},        // ends at 33: just fits
+      {840, Cents(1), Cents(-999999), std::string(21, ' ') + "0.01" + " (9999.99)"},     // 30 - 9 + 3 - 25 < 0
+      {945, Cents(1), Cents(-999999), std::string(21, ' ') + "0.01" + " (9999.99)"},     // ends at 35: just fits
+  };
+  for (const RowCase& r : rows) {
+    ReportOutput out(path, {});
+    ASSERT_TRUE(out.BeginOutput(10).ok());
+    const std::vector<Currency> amounts = {r.first, r.second};
+    out.PrintAmounts(2400, r.step, amounts);
+    EXPECT_EQ(out.ScreenLine(), r.line) << r.step << " " << r.second.ToString4();
   }
 }
 
@@ -180,6 +206,16 @@ TEST_F(ReportOutputScreen, ANewRunMakesTheFileAnew) {
   second.EndLine();
   ASSERT_TRUE(second.CloseScreenFile().ok());
   EXPECT_EQ(FileText(path), " x\r\n");
+
+  // Given up before its close (nothing handed to the file yet), a run
+  // leaves nothing of the last one either.
+  {
+    ReportOutput dropped(path, {});
+    ASSERT_TRUE(dropped.BeginOutput(10).ok());
+    dropped.PrintAt(0, "y");
+    dropped.EndLine();
+  }
+  EXPECT_EQ(FileText(path), "");
 }
 
 TEST_F(ReportOutputScreen, AFileThatCannotBeMadeGivesTheMessage) {
