@@ -127,6 +127,23 @@ std::string BackupTargetDirectory(const std::string& typed) {
   return typed.empty() || typed.back() == '/' ? typed : typed + "/";
 }
 
+std::size_t RenameCopiesIntoPlace(const DataFiles& at, const std::vector<std::string>& names, FileIo& io) {
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string final = at.Path(names[i]);
+    if (io.Rename(RewritePathOf(final).c_str(), final.c_str()) != 0) {
+      const int error = errno;
+      RemoveCopies(at, names, io, i);
+      errno = error;
+      return i;
+    }
+  }
+  return names.size();
+}
+
+void RemoveCopies(const DataFiles& at, const std::vector<std::string>& names, FileIo& io, std::size_t from) {
+  for (std::size_t i = from; i < names.size(); ++i) io.Unlink(RewritePathOf(at.Path(names[i])).c_str());
+}
+
 BackupResult CopyDataFiles(const DataFiles& files, const std::string& typedTarget, FileIo& io) {
   const std::string target = BackupTargetDirectory(typedTarget);
   DataFiles onTarget = files;
@@ -155,21 +172,17 @@ BackupResult CopyDataFiles(const DataFiles& files, const std::string& typedTarge
   std::vector<std::string> missing;
   for (const std::string& name : names) {
     bool absent = false;
-    BackupResult result = CopyFileBeside(files.Path(name), onTarget.Path(name) + ".new", target, io, absent);
+    BackupResult result =
+        CopyFileBeside(files.Path(name), RewritePathOf(onTarget.Path(name)), target, io, absent);
     if (!result.ok()) {
-      for (const std::string& made : copied) io.Unlink((onTarget.Path(made) + ".new").c_str());
+      RemoveCopies(onTarget, copied, io);
       return done(result);
     }
     (absent ? missing : copied).push_back(name);
   }
   // Every copy is whole: now they take the old ones' places.
-  for (std::size_t i = 0; i < copied.size(); ++i) {
-    const std::string final = onTarget.Path(copied[i]);
-    if (io.Rename((final + ".new").c_str(), final.c_str()) != 0) {
-      BackupResult failed = TargetFailure(target, "Cannot rename", final + ".new");
-      for (std::size_t j = i; j < copied.size(); ++j) io.Unlink((onTarget.Path(copied[j]) + ".new").c_str());
-      return done(failed);
-    }
+  if (const std::size_t renamed = RenameCopiesIntoPlace(onTarget, copied, io); renamed < copied.size()) {
+    return done(TargetFailure(target, "Cannot rename", RewritePathOf(onTarget.Path(copied[renamed]))));
   }
   if (BackupResult result = flush(); !result.ok()) return done(result);
   // A year file the data directory no longer has would come back with a

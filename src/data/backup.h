@@ -46,6 +46,14 @@ std::string BackupTargetDirectory(const std::string& typed);
 BackupResult CopyFileBeside(const std::string& from, const std::string& temp, const std::string& target, FileIo& io,
                             bool& missing);
 
+// The copies made beside `names` in `at` (under RewritePathOf of each) take
+// their names, in order. At the first rename that fails the copies not yet
+// renamed are removed; returns how many took their names (all of them when
+// none failed), errno telling why the next one failed.
+std::size_t RenameCopiesIntoPlace(const DataFiles& at, const std::vector<std::string>& names, FileIo& io);
+// Removes the copies made beside `names` in `at`.
+void RemoveCopies(const DataFiles& at, const std::vector<std::string>& names, FileIo& io, std::size_t from = 0);
+
 // Copies the data files of `files` that exist into the directory `target`
 // (the caller holds the paycheck lock, and no change of the paycheck file
 // or of the year is unfinished). Each file is copied beside its final name

@@ -146,7 +146,6 @@ Status RewriteBeside(RecordFile& file, const std::string& journalPath, std::int6
 
 }  // namespace
 
-std::string RewritePathOf(const std::string& path) { return path + ".new"; }
 std::string SparePathOf(const std::string& path) { return path + ".spare"; }
 
 Status RemoveStaleRewrite(const RecordFile& file, FileIo& io) {

@@ -44,8 +44,6 @@ Status ChangeRecords(RecordFile& file, const std::string& journalPath, std::int6
                      std::span<const std::uint8_t> before, BytePieces after, FileIo& io,
                      RewritePolicy policy = kRewriteBySize);
 
-// The name the new file is written under before it is renamed over `path`.
-std::string RewritePathOf(const std::string& path);
 // The name the file a change written beside replaced is kept under, for
 // the next such change to write over.
 std::string SparePathOf(const std::string& path);

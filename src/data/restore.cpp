@@ -203,26 +203,23 @@ RestoreResult RestoreData(PayrollData& data, const std::string& backupDir, const
   std::vector<std::string> copied;
   for (const BackupContents::File& f : contents.files) {
     bool missing = false;
-    const BackupResult made = CopyFileBeside(backup.Path(f.name), files.Path(f.name) + ".new",
+    const BackupResult made = CopyFileBeside(backup.Path(f.name), RewritePathOf(files.Path(f.name)),
                                              BackupTargetDirectory(files.dir), io, missing);
     if (!made.ok() || missing) {
-      for (const std::string& name : copied) io.Unlink((files.Path(name) + ".new").c_str());
+      RemoveCopies(files, copied, io);
       return refuse(missing ? Status{StatusCode::kUnreadable, backup.Path(f.name) + " is gone."} : CopyFailure(made));
     }
     copied.push_back(f.name);
   }
 
   // 3. Into place, then the files the backup does not have go.
-  for (std::size_t i = 0; i < copied.size(); ++i) {
-    const std::string final = files.Path(copied[i]);
-    if (io.Rename((final + ".new").c_str(), final.c_str()) != 0) {
-      const Status failed = SystemFailure("Cannot rename", final + ".new");
-      for (std::size_t j = i; j < copied.size(); ++j) io.Unlink((files.Path(copied[j]) + ".new").c_str());
-      if (i == 0) return refuse(failed);
-      result.status = failed;
-      return result;
-    }
-    result.began = true;
+  const std::size_t renamed = RenameCopiesIntoPlace(files, copied, io);
+  result.began = renamed > 0;
+  if (renamed < copied.size()) {
+    const Status failed = SystemFailure("Cannot rename", RewritePathOf(files.Path(copied[renamed])));
+    if (renamed == 0) return refuse(failed);
+    result.status = failed;
+    return result;
   }
   for (const std::string& name : present) {
     bool inBackup = false;

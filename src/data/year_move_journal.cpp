@@ -55,7 +55,7 @@ Status YearMoveJournal::Begin(const DataFiles& files, YearMoveKind kind, FileIo&
   out.Release();
   placed = false;
   const std::string path = files.YearMove();
-  const std::string temp = path + ".new";
+  const std::string temp = RewritePathOf(path);
   // A leftover of a crash while a journal was being written; never one that
   // counts, since a journal counts only under its final name.
   if (io.Unlink(temp.c_str()) != 0 && errno != ENOENT) return Failed("Cannot remove", temp);

@@ -112,6 +112,10 @@ Status RemoveFile(const std::string& path, FileIo& io);
 // is durable only then.
 Status FlushDirectoryOf(const std::string& path, FileIo& io);
 
+// The name a new file is written under beside `path` before it is renamed
+// over it.
+std::string RewritePathOf(const std::string& path);
+
 // Replaces a whole file so that a crash or a full disk at any moment leaves
 // either the old file or the new one: the bytes go to a file beside it, are
 // flushed, renamed over the old one, and the directory is flushed. When it

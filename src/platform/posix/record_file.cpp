@@ -291,6 +291,8 @@ Status WriteFreshFile(const std::string& path, std::initializer_list<std::span<c
   return status;
 }
 
+std::string RewritePathOf(const std::string& path) { return path + ".new"; }
+
 Status FlushDirectoryOf(const std::string& path, FileIo& io) {
   const std::string dir = DirectoryOf(path);
   const int dirFd = io.Open(dir.c_str(), O_RDONLY | O_DIRECTORY, 0);
@@ -314,7 +316,7 @@ namespace {
 // `renamed` tells whether the new bytes already stand under `path`.
 Status ReplaceOnce(const std::string& path, std::span<const std::uint8_t> bytes, FileIo& io, bool& renamed) {
   renamed = false;
-  const std::string temp = path + ".new";
+  const std::string temp = RewritePathOf(path);
   if (Status s = WriteFreshFile(temp, {bytes}, io); !s.ok()) return s;
   if (io.Rename(temp.c_str(), path.c_str()) != 0) {
     Status status(StatusCode::kWriteFailed, SystemError("Cannot replace", path));
