@@ -89,10 +89,9 @@ std::string MenuDirectoryEntry(std::string_view group) {
 
 std::string MenuMergeFile(std::string_view group) {
   // The group is the program's own constant text; it holds nothing XML
-  // would have to escape.
-  return "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
-         " \"http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd\">\n"
-         "<Menu>\n"
+  // would have to escape. Menu readers know the file by its root element
+  // and validate it against no document type, so it declares none.
+  return "<Menu>\n"
          "  <Name>Applications</Name>\n"
          "  <Menu>\n"
          "    <Name>" + std::string(group) + "</Name>\n"
